@@ -1,0 +1,99 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/CallbackGuard.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+// Fixed steps a single frame may run; a long stall slows the game down instead of freezing it.
+constexpr int kMaxFixedStepsPerFrame = 24;
+}  // namespace
+
+Engine::Engine(Log& log) : log_(log), scenes_(std::make_unique<SceneManager>(*this)) {
+    setEventErrorLog(&log_);
+    statics_.add("timescale", [this] { return std::to_string(time_.timeScale()); });
+    statics_.add("scene", [this] {
+        Scene* s = scenes_->current();
+        return s ? std::to_string(s->buildIndex()) + " " + s->name() : std::string("none");
+    });
+}
+
+Engine::~Engine() {
+    // Scenes go first, while every subsystem their components use still exists.
+    scenes_.reset();
+    setEventErrorLog(nullptr);
+}
+
+void Engine::queueStart(Component& component) { pendingStarts_.emplace_back(component); }
+
+bool Engine::loadSceneNow(int buildIndex) {
+    if (!scenes_->requestLoad(buildIndex)) return false;
+    scenes_->flushDestroys();
+    scenes_->flushLoad();
+    return true;
+}
+
+void Engine::runStarts() {
+    // A component made live by another's Start joins this same phase.
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (!c->live_ || c->started_) continue;
+        c->started_ = true;
+        guardedCall(log_, c, "Start", [&] { c->Start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::forEachLiveComponent(const char* hook, void (Component::*method)()) {
+    scenes_->walk([&](SceneObject& object) {
+        if (!object.activeInHierarchy()) return false;
+        for (std::size_t i = 0; i < object.componentCount(); ++i) {
+            Component& c = object.component(i);
+            if (c.live_ && c.started_) guardedCall(log_, &c, hook, [&] { (c.*method)(); });
+        }
+        return true;
+    });
+}
+
+void Engine::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::kFixedStep && steps < kMaxFixedStepsPerFrame) {
+        forEachLiveComponent("FixedUpdate", &Component::FixedUpdate);
+        for (FrameHooks* hooks : services_.hooks()) hooks->fixedStep(*this, Time::kFixedStep);
+        fixedAccumulator_ -= Time::kFixedStep;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
+}
+
+void Engine::runFrame(double realSeconds) {
+    time_.beginFrame(realSeconds);
+    mainThread_.drain(log_);
+    for (FrameHooks* hooks : services_.hooks()) hooks->frameBegin(*this);
+    runStarts();
+    runFixedSteps();
+    forEachLiveComponent("Update", &Component::Update);
+    delayedCalls_.runDue(time_.time(), log_);
+    routines_.runDue(log_);
+    forEachLiveComponent("LateUpdate", &Component::LateUpdate);
+    for (FrameHooks* hooks : services_.hooks()) hooks->render(*this);
+    scenes_->flushDestroys();
+    scenes_->flushLoad();
+    for (FrameHooks* hooks : services_.hooks()) hooks->frameEnd(*this);
+}
+
+SceneObject* findObjectByPath(Engine& engine, const std::string& path) { return engine.scenes().findPath(path); }
+
+void reportCallbackError(Log& log, const Component* component, std::string_view hook, std::string_view what) {
+    std::string where = component ? component->typeName() + "." + std::string(hook) + " on '" +
+                                        component->object().path() + "'"
+                                  : std::string(hook);
+    log.error("exception in " + where + ": " + std::string(what));
+}
+
+}  // namespace engine

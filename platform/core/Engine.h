@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/ObjectTemplates.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Services.h"
+#include "platform/core/StaticValues.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+class Component;
+
+/// One running game: clock, scenes, scheduled work, subsystems. Frame order:
+/// main-thread work and platform events -> Start of new components -> fixed steps (FixedUpdate, then
+/// each subsystem's step, e.g. physics and its callbacks) -> Update -> delayed calls -> routines ->
+/// LateUpdate -> render -> deferred destroys -> deferred scene load.
+class Engine {
+public:
+    explicit Engine(Log& log);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() const { return log_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    SceneManager& scenes() { return *scenes_; }
+    Services& services() { return services_; }
+    StaticValues& statics() { return statics_; }
+    ObjectTemplates& templates() { return templates_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    RoutineRunner& routines() { return routines_; }
+
+    template <class T>
+    T& get() const {
+        return services_.get<T>();
+    }
+    template <class T>
+    T* find() const {
+        return services_.find<T>();
+    }
+
+    /// Runs one frame that took `realSeconds` of real time (headless: a fixed 1/60).
+    void runFrame(double realSeconds);
+    /// Loads a scene right away (start-up, the console's `load`), without running a frame.
+    bool loadSceneNow(int buildIndex);
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    /// Called by the lifecycle when a component becomes live before it has started.
+    void queueStart(Component& component);
+
+private:
+    void runStarts();
+    void runFixedSteps();
+    void forEachLiveComponent(const char* hook, void (Component::*method)());
+
+    Log& log_;
+    Time time_;
+    Services services_;
+    StaticValues statics_;
+    ObjectTemplates templates_;
+    MainThreadQueue mainThread_;
+    DelayedCalls delayedCalls_;
+    RoutineRunner routines_{time_};
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<Handle<Component>> pendingStarts_;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

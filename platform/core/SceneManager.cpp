@@ -1,0 +1,118 @@
+#include "platform/core/SceneManager.h"
+
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+SceneManager::SceneManager(Engine& engine)
+    : sceneLoaded(""),
+      engine_(engine),
+      persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)),
+      staging_(std::make_unique<Scene>(engine, "staging", -1)) {
+    persistent_->activate();
+}
+
+SceneManager::~SceneManager() {
+    current_.reset();
+    persistent_.reset();
+    staging_.reset();
+}
+
+void SceneManager::registerScene(int buildIndex, std::string name, Builder builder) {
+    builders_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+std::optional<std::string> SceneManager::sceneName(int buildIndex) const {
+    auto it = builders_.find(buildIndex);
+    if (it == builders_.end()) return std::nullopt;
+    return it->second.name;
+}
+
+bool SceneManager::requestLoad(int buildIndex) {
+    if (!hasScene(buildIndex)) {
+        engine_.log().error("no scene with build index " + std::to_string(buildIndex));
+        return false;
+    }
+    pendingLoad_ = buildIndex;
+    return true;
+}
+
+void SceneManager::keepAcrossLoads(SceneObject& root) {
+    if (root.parent()) {
+        engine_.log().warn("only root objects can be kept across loads: '" + root.path() + "'");
+        return;
+    }
+    root.moveToScene(*persistent_);
+}
+
+void SceneManager::destroyLater(SceneObject& object) { pendingDestroy_.emplace_back(object); }
+
+SceneObject* SceneManager::findWithTag(std::string_view tag) const {
+    if (current_)
+        if (SceneObject* found = current_->findWithTag(tag)) return found;
+    return persistent_->findWithTag(tag);
+}
+
+SceneObject* SceneManager::findPath(std::string_view path) const {
+    if (current_)
+        if (SceneObject* found = current_->findPath(path)) return found;
+    return persistent_->findPath(path);
+}
+
+void SceneManager::walk(const std::function<bool(SceneObject&)>& visit) const {
+    if (current_) current_->walk(visit);
+    persistent_->walk(visit);
+}
+
+SceneObject& SceneManager::instantiate(std::string_view templateName, SceneObject* parent) {
+    const ObjectTemplates::Builder* builder = engine_.templates().find(templateName);
+    if (!builder) throw std::invalid_argument("no object template '" + std::string(templateName) + "'");
+    SceneObject& made = staging_->createObject(std::string(templateName));
+    (*builder)(made);
+    if (parent)
+        made.setParent(parent);
+    else
+        made.moveToScene(current_ ? *current_ : *persistent_);
+    return made;
+}
+
+void SceneManager::flushDestroys() {
+    // A teardown may destroy more objects; keep going until nothing is left.
+    while (!pendingDestroy_.empty()) {
+        std::vector<Handle<SceneObject>> batch;
+        batch.swap(pendingDestroy_);
+        for (auto& handle : batch) {
+            SceneObject* object = handle.get();
+            if (!object) continue;
+            Lifecycle::tearDown(*object);
+            std::unique_ptr<SceneObject> owned = object->detach();
+        }
+    }
+}
+
+void SceneManager::flushLoad() {
+    if (!pendingLoad_) return;
+    int index = *std::exchange(pendingLoad_, std::nullopt);
+    if (current_) current_->unload();
+    current_.reset();
+    flushDestroys();
+
+    const Entry& entry = builders_.at(index);
+    current_ = std::make_unique<Scene>(engine_, entry.name, index);
+    try {
+        entry.builder(*current_);
+    } catch (const std::exception& e) {
+        // A broken scene must not take the game down; it comes up empty and says why.
+        engine_.log().error("scene " + entry.name + " failed to build: " + e.what());
+        current_ = std::make_unique<Scene>(engine_, entry.name, index);
+    }
+    current_->activate();
+    engine_.log().write("scene loaded: " + entry.name + " (" + std::to_string(index) + ")");
+    sceneLoaded.raise(index);
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {}
+
+SceneObject::~SceneObject() = default;
+
+Engine& SceneObject::engine() const { return scene_->engine(); }
+
+bool SceneObject::activeInHierarchy() const {
+    if (!activeSelf_ || tearingDown_) return false;
+    return parent_ ? parent_->activeInHierarchy() : scene_->live();
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool before = activeInHierarchy();
+    activeSelf_ = active;
+    if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);
+}
+
+SceneObject* SceneObject::child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::findPath(std::string_view path) const {
+    const SceneObject* at = this;
+    while (!path.empty() && at) {
+        auto slash = path.find('/');
+        at = at->findChild(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+std::size_t SceneObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return list.size();
+}
+
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+SceneObject& SceneObject::createChild(std::string name, bool active) {
+    auto owned = std::make_unique<SceneObject>(std::move(name), *scene_);
+    SceneObject& created = *owned;
+    created.parent_ = this;
+    created.activeSelf_ = active;
+    children_.push_back(std::move(owned));
+    return created;
+}
+
+std::unique_ptr<SceneObject> SceneObject::detach() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    return owned;
+}
+
+void SceneObject::setSceneRecursive(Scene& scene) {
+    scene_ = &scene;
+    for (auto& c : children_) c->setSceneRecursive(scene);
+}
+
+void SceneObject::setParent(SceneObject* newParent) {
+    if (newParent == parent_) return;
+    for (const SceneObject* p = newParent; p; p = p->parent_)
+        if (p == this) throw std::logic_error("cannot parent '" + path() + "' under its own descendant");
+    glm::vec3 worldPosition = transform_.position();
+    glm::quat worldRotation = transform_.rotation();
+    bool before = activeInHierarchy();
+
+    std::unique_ptr<SceneObject> owned = detach();
+    Scene& target = newParent ? *newParent->scene_ : *scene_;
+    setSceneRecursive(target);
+    parent_ = newParent;
+    (newParent ? newParent->children_ : target.roots_).push_back(std::move(owned));
+
+    transform_.setPosition(worldPosition);
+    transform_.setRotation(worldRotation);
+    if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);
+}
+
+void SceneObject::moveToScene(Scene& target) {
+    if (scene_ == &target && !parent_) return;
+    bool before = activeInHierarchy();
+    glm::vec3 worldPosition = transform_.position();
+    glm::quat worldRotation = transform_.rotation();
+    std::unique_ptr<SceneObject> owned = detach();
+    setSceneRecursive(target);
+    target.roots_.push_back(std::move(owned));
+    transform_.setPosition(worldPosition);
+    transform_.setRotation(worldRotation);
+    if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    Lifecycle::refresh(added);
+}
+
+void SceneObject::destroy() {
+    if (destroyPending_ || expired()) return;
+    destroyPending_ = true;
+    engine().scenes().destroyLater(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Trackable.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+/// A node of a scene: name, tag, own active flag, ordered children, a transform and ordered components.
+/// Active in the hierarchy when it and all its ancestors are active and its scene is live.
+class SceneObject : public Trackable {
+public:
+    SceneObject(std::string name, Scene& scene);
+    ~SceneObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    /// Activation calls Awake (first time) and OnEnable over this subtree in pre-order; deactivation
+    /// calls OnDisable in the same order.
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    SceneObject* parent() const { return parent_; }
+    Scene& scene() const { return *scene_; }
+    Engine& engine() const;
+
+    std::size_t childCount() const { return children_.size(); }
+    SceneObject* child(std::size_t index) const;
+    SceneObject* findChild(std::string_view name) const;
+    /// Descendant by a relative path "a/b/c"; nullptr when any step is missing.
+    SceneObject* findPath(std::string_view path) const;
+    /// Index among the parent's children (or the scene's roots).
+    std::size_t siblingIndex() const;
+    /// "Root/Child/Grandchild".
+    std::string path() const;
+
+    /// A new child at the end of the children; active unless told otherwise.
+    SceneObject& createChild(std::string name, bool active = true);
+    /// Moves this object under `newParent` (nullptr: a root of its scene), keeping its world pose.
+    void setParent(SceneObject* newParent);
+    /// Makes this object a root of `target` (another scene), keeping its world pose.
+    void moveToScene(Scene& target);
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& component = *owned;
+        attach(std::move(owned));
+        return component;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren() const {
+        if (auto* own = getComponent<T>()) return own;
+        for (const auto& child : children_)
+            if (auto* found = child->getComponentInChildren<T>()) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren() const {
+        std::vector<T*> found;
+        collectComponents<T>(found);
+        return found;
+    }
+    std::size_t componentCount() const { return components_.size(); }
+    Component& component(std::size_t index) const { return *components_.at(index); }
+
+    /// Destroys this object and its subtree at the end of the frame.
+    void destroy();
+    bool destroyPending() const { return destroyPending_; }
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+    friend class SceneManager;
+
+    template <class T>
+    void collectComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        for (const auto& child : children_) child->collectComponents<T>(out);
+    }
+    void attach(std::unique_ptr<Component> component);
+    std::unique_ptr<SceneObject> detach();
+    void setSceneRecursive(Scene& scene);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroyPending_ = false;
+    bool tearingDown_ = false;
+    Scene* scene_;
+    SceneObject* parent_ = nullptr;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+using ObjectRef = Handle<SceneObject>;
+
+}  // namespace engine

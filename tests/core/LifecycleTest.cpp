@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/core/EngineFixture.h"
+
+using namespace enginetest;
+using engine::SceneObject;
+
+namespace {
+
+class LifecycleTest : public EngineFixture {
+protected:
+    std::vector<std::string> only(const std::string& hook) const {
+        std::vector<std::string> out;
+        for (const auto& entry : journal)
+            if (entry.ends_with("." + hook)) out.push_back(entry);
+        return out;
+    }
+
+    // root{a1,a2} -> child{b} -> grandchild{c}; sibling{d}
+    void buildTree(engine::Scene& s) {
+        SceneObject& root = s.createObject("root");
+        root.addComponent<Recorder>(journal, "a1");
+        root.addComponent<Recorder>(journal, "a2");
+        SceneObject& child = root.createChild("child");
+        child.addComponent<Recorder>(journal, "b");
+        child.createChild("grandchild").addComponent<Recorder>(journal, "c");
+        root.createChild("sibling").addComponent<Recorder>(journal, "d");
+    }
+};
+
+TEST_F(LifecycleTest, SceneActivationRunsAwakeAndEnableInPreOrderThenStartOnFirstFrame) {
+    load([this](engine::Scene& s) { buildTree(s); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b.Awake",
+                                                  "b.OnEnable", "c.Awake", "c.OnEnable", "d.Awake", "d.OnEnable"}));
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(only("Start"), (std::vector<std::string>{"a1.Start", "a2.Start", "b.Start", "c.Start", "d.Start"}));
+    // Every Start of the frame precedes every Update.
+    auto firstUpdate = std::find_if(journal.begin(), journal.end(), [](auto& e) { return e.ends_with("Update"); });
+    auto lastStart = std::find_if(journal.rbegin(), journal.rend(), [](auto& e) { return e.ends_with("Start"); });
+    EXPECT_LT(journal.rend() - lastStart - 1, firstUpdate - journal.begin());
+}
+
+TEST_F(LifecycleTest, DeactivatingAndReactivatingASubtreeWalksInPreOrderWithoutASecondAwake) {
+    load([this](engine::Scene& s) { buildTree(s); });
+    frames(1);
+    journal.clear();
+    SceneObject& root = *scene().findRoot("root");
+    root.setActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1.OnDisable", "a2.OnDisable", "b.OnDisable", "c.OnDisable",
+                                                  "d.OnDisable"}));
+    journal.clear();
+    root.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1.OnEnable", "a2.OnEnable", "b.OnEnable", "c.OnEnable",
+                                                  "d.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AnInactiveChildStaysOutWhenItsParentActivates) {
+    load([this](engine::Scene& s) {
+        SceneObject& root = s.createObject("root", false);
+        root.addComponent<Recorder>(journal, "r");
+        root.createChild("off", false).addComponent<Recorder>(journal, "off");
+    });
+    EXPECT_TRUE(journal.empty());
+    scene().findRoot("root")->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    EXPECT_FALSE(scene().findPath("root/off")->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
+    load([this](engine::Scene& s) {
+        auto& r = s.createObject("o").addComponent<Recorder>(journal, "r");
+        r.setEnabled(false);
+    });
+    frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake"}));
+    scene().findRoot("o")->getComponent<Recorder>()->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsBeforeItsFirstUpdateInTheNextFrame) {
+    load([this](engine::Scene& s) {
+        auto& spawner = s.createObject("spawner").addComponent<Recorder>(journal, "spawner");
+        spawner.onUpdate = [this, &spawner] {
+            if (spawner.object().childCount() == 0)
+                spawner.object().createChild("made").addComponent<Recorder>(journal, "made");
+        };
+    });
+    frames(1);
+    EXPECT_EQ(only("Update"), (std::vector<std::string>{"spawner.Update"}));
+    EXPECT_TRUE(only("Start").size() == 1);
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"made.Start", "spawner.Update", "made.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentEnabledDuringStartPhaseStartsInTheSamePhase) {
+    load([this](engine::Scene& s) {
+        SceneObject& o = s.createObject("o");
+        auto& first = o.addComponent<Recorder>(journal, "first");
+        auto& late = o.addComponent<Recorder>(journal, "late");
+        late.setEnabled(false);
+        first.onStart = [&late] { late.setEnabled(true); };
+    });
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Start", "late.OnEnable", "late.Start", "first.Update",
+                                                  "late.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNone) {
+    engine::ObjectRef child;
+    engine::Handle<Recorder> recorder;
+    load([&](engine::Scene& s) {
+        SceneObject& root = s.createObject("root");
+        auto& r = root.createChild("child").addComponent<Recorder>(journal, "c");
+        child = r.object();
+        recorder = &r;
+        root.addComponent<Recorder>(journal, "killer").onUpdate = [&] {
+            if (child) child->destroy();
+        };
+    });
+    frames(1);
+    // Destroyed during Update, the child still ran its own Update in that frame.
+    EXPECT_EQ(only("Update"), (std::vector<std::string>{"killer.Update", "c.Update"}));
+    EXPECT_EQ(only("OnDisable"), (std::vector<std::string>{"c.OnDisable"}));
+    EXPECT_EQ(journal.back(), "c.OnDestroy");
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(scene().findPath("root/child"), nullptr);
+    EXPECT_THROW(recorder->Update(), engine::NoneHandleError);
+}
+
+TEST_F(LifecycleTest, SceneLoadIsDeferredAndTearsDownTheOldSceneExceptKeptObjects) {
+    load([this](engine::Scene& s) {
+        s.createObject("plain").addComponent<Recorder>(journal, "plain");
+        s.createObject("kept").addComponent<Recorder>(journal, "kept");
+    });
+    SceneObject* kept = scene().findRoot("kept");
+    engine.scenes().keepAcrossLoads(*kept);
+    frames(1);
+    journal.clear();
+
+    ASSERT_TRUE(engine.scenes().requestLoad(1));
+    EXPECT_EQ(scene().name(), "Test");  // not before the end of the frame
+    frames(1);
+    EXPECT_EQ(scene().name(), "Other");
+    EXPECT_EQ(only("OnDisable"), (std::vector<std::string>{"plain.OnDisable"}));
+    EXPECT_EQ(only("OnDestroy"), (std::vector<std::string>{"plain.OnDestroy"}));
+    EXPECT_EQ(engine.scenes().findPath("kept"), kept);
+    EXPECT_TRUE(kept->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, AnExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
+    struct Throws : engine::Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    load([this](engine::Scene& s) {
+        s.createObject("bad").addComponent<Throws>();
+        s.createObject("good").addComponent<Recorder>(journal, "good");
+    });
+    frames(2);
+    EXPECT_EQ(only("Update").size(), 2u);
+    EXPECT_TRUE(log.contains("exception in Throws.Update on 'bad': boom"));
+}
+
+TEST_F(LifecycleTest, UsingANoneHandleInsideACallbackIsCaughtLikeAnyError) {
+    engine::ObjectRef gone;
+    load([&](engine::Scene& s) {
+        gone = s.createObject("gone");
+        s.createObject("user").addComponent<Recorder>(journal, "user").onUpdate = [&] { gone->setActive(true); };
+    });
+    gone->destroy();
+    frames(1);  // gone at the end of this frame
+    EXPECT_FALSE(log.contains("none SceneObject"));
+    frames(1);
+    EXPECT_TRUE(log.contains("use of a none SceneObject handle"));
+}
+
+TEST_F(LifecycleTest, FindWithTagReturnsTheFirstActiveObjectInSceneOrder) {
+    load([](engine::Scene& s) {
+        s.createObject("hidden", false).setTag("Player");
+        SceneObject& a = s.createObject("a");
+        a.createChild("deep").setTag("Player");
+        s.createObject("b").setTag("Player");
+    });
+    SceneObject* found = engine.scenes().findWithTag("Player");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->path(), "a/deep");
+    EXPECT_EQ(engine.scenes().findWithTag("nothing"), nullptr);
+}
+
+TEST_F(LifecycleTest, TemplatesAreBuiltOffSceneAndActivatedInOneStep) {
+    engine.templates().add("crate", [this](SceneObject& root) {
+        root.addComponent<Recorder>(journal, "crate");
+        root.createChild("lid").addComponent<Recorder>(journal, "lid");
+    });
+    load([](engine::Scene& s) { s.createObject("holder"); });
+    SceneObject& made = engine.scenes().instantiate("crate", scene().findRoot("holder"));
+    EXPECT_EQ(made.path(), "holder/crate");
+    EXPECT_EQ(journal, (std::vector<std::string>{"crate.Awake", "crate.OnEnable", "lid.Awake", "lid.OnEnable"}));
+    EXPECT_THROW(engine.scenes().instantiate("missing"), std::invalid_argument);
+}
+
+}  // namespace
