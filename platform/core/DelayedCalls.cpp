@@ -4,6 +4,7 @@
 
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Component.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ void DelayedCalls::runDue(double now, Log& log) {
     // Nothing is erased while the pass runs, so indices stay valid even when the vector grows.
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i)
-        if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
+        if (!calls_[i].cancelled && calls_[i].due <= now + Time::kTimeEpsilon) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
         return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : a < b;
     });

@@ -62,7 +62,7 @@ void Engine::forEachLiveComponent(const char* hook, void (Component::*method)())
 void Engine::runFixedSteps() {
     fixedAccumulator_ += time_.deltaTime();
     int steps = 0;
-    while (fixedAccumulator_ >= Time::kFixedStep && steps < kMaxFixedStepsPerFrame) {
+    while (fixedAccumulator_ + Time::kTimeEpsilon >= Time::kFixedStep && steps < kMaxFixedStepsPerFrame) {
         forEachLiveComponent("FixedUpdate", &Component::FixedUpdate);
         for (FrameHooks* hooks : services_.hooks()) hooks->fixedStep(*this, Time::kFixedStep);
         fixedAccumulator_ -= Time::kFixedStep;

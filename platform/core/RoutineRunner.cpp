@@ -28,8 +28,8 @@ bool RoutineRunner::due(const Entry& entry) const {
     const RoutineWait& wait = entry.routine.handle().promise().wait;
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame: return time_.frameCount() > wait.afterFrame;
-        case RoutineWait::Kind::GameTime: return time_.time() >= wait.until;
-        case RoutineWait::Kind::RealTime: return time_.realtime() >= wait.until;
+        case RoutineWait::Kind::GameTime: return time_.time() + Time::kTimeEpsilon >= wait.until;
+        case RoutineWait::Kind::RealTime: return time_.realtime() + Time::kTimeEpsilon >= wait.until;
     }
     return false;
 }

@@ -5,6 +5,8 @@ namespace engine {
 /// The global clock. Game time runs at the time scale (0 freezes it); real time always runs.
 class Time {
 public:
+    /// Sums of frame times drift by a few ulps; a wait that ends "now" must not slip a frame because of it.
+    static constexpr double kTimeEpsilon = 1e-9;
     /// Physics and fixed updates step this much game time, in seconds.
     static constexpr double kFixedStep = 1.0 / 120.0;
 

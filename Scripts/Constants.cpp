@@ -1,0 +1,12 @@
+#include "Scripts/Constants.h"
+
+void Constants::Start() {
+    lastCheckpoint = nullptr;
+    levelOver = false;
+}
+
+void Constants::registerStatics(engine::StaticValues& statics) {
+    statics.add("Constants.levelOver", [] { return std::string(levelOver ? "1" : "0"); });
+    statics.add("Constants.lastCheckpoint",
+                [] { return lastCheckpoint ? lastCheckpoint->path() : std::string("none"); });
+}

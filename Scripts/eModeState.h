@@ -1,0 +1,8 @@
+#pragma once
+
+// Travels in hub events; 0 (never chosen) matches no member.
+enum eModeState : int {
+    Beginner = 1,
+    Advanced = 2,
+    Challenge = 3,
+};

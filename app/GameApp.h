@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Console.h"
+#include "app/GameOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace app {
+
+/// The assembled game: the engine with every subsystem, the scenes, the console and its commands.
+class GameApp {
+public:
+    explicit GameApp(const GameOptions& options);
+    ~GameApp();
+
+    engine::Engine& engine() { return *engine_; }
+    Console& console() { return *console_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    /// Runs until quit; returns the process exit status (non-zero when a console command failed).
+    int run();
+
+private:
+    void installServices();
+    void registerCommands();
+    int runHeadless();
+    int runWindow();
+
+    GameOptions options_;
+    std::filesystem::path dataDir_;
+    engine::Log log_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<Console> console_;
+};
+
+}  // namespace app

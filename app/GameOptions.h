@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What the command line chose.
+struct GameOptions {
+    bool headless = false;
+    std::optional<std::string> scriptPath;  ///< console commands to run; headless without one reads stdin
+    std::optional<int> scene;               ///< first scene; default: the splash scene
+    std::filesystem::path dataDir;          ///< empty: the user's data folder
+    bool offline = false;
+    bool inMemoryPrefs = false;             ///< a throwaway store (tests, bots)
+};
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include "app/commands/PrefsCommands.h"
+
+#include <optional>
+
+#include "platform/prefs/PrefsStore.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUsage = "prefs clear | set-int K V | set-float K V | get K | dump";
+
+std::string formatValue(const engine::PrefsEntry& entry) {
+    if (entry.type == engine::PrefsEntry::Type::Int) return std::to_string(static_cast<long long>(entry.value));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", entry.value);
+    return buffer;
+}
+
+std::optional<engine::PrefsEntry> entryFor(const engine::PrefsStore& store, const std::string& key) {
+    for (const auto& entry : store.entries())
+        if (entry.key == key) return entry;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addPrefsCommands(Console& console, engine::Engine& engine) {
+    console.add("prefs", kUsage, [&engine](const engine::TextArgs& args, const ConsoleOutput& out) {
+        auto& store = engine.get<engine::PrefsStore>();
+        auto need = [&](std::size_t count) {
+            if (args.size() != count) throw CommandError(std::string("usage: ") + kUsage);
+        };
+        if (args.empty()) throw CommandError(std::string("usage: ") + kUsage);
+        const std::string& verb = args[0];
+        if (verb == "clear") {
+            need(1);
+            store.clear();
+        } else if (verb == "set-int") {
+            need(3);
+            store.setInt(args[1], engine::parseTextArg<int>(args[2], engine));
+        } else if (verb == "set-float") {
+            need(3);
+            store.setFloat(args[1], engine::parseTextArg<float>(args[2], engine));
+        } else if (verb == "get") {
+            need(2);
+            auto entry = entryFor(store, args[1]);
+            out(entry ? args[1] + " = " + formatValue(*entry) : args[1] + " absent");
+        } else if (verb == "dump") {
+            need(1);
+            for (const auto& entry : store.entries())
+                out(entry.key + (entry.type == engine::PrefsEntry::Type::Int ? " int " : " float ") +
+                    formatValue(entry));
+        } else {
+            throw CommandError(std::string("usage: ") + kUsage);
+        }
+        return CommandResult{};
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshShape.h"
+
+namespace engine {
+
+/// Draws a procedural mesh at its object's world transform while the object is active and it is enabled.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshDesc mesh, Material material) : mesh(mesh), material(material) {}
+
+    MeshDesc mesh;
+    Material material;
+    bool castShadows = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/SceneManager.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplashScene.h"
+
+void registerGameScenes(engine::SceneManager& scenes) {
+    scenes.registerScene(0, "Splash", buildSplashScene);
+    scenes.registerScene(1, "Menu", buildMenuScene);
+    scenes.registerScene(2, "Gameplay", buildGameplayScene);
+}
