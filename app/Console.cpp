@@ -1,5 +1,7 @@
 #include "app/Console.h"
 
+#include <utility>
+
 namespace app {
 
 void Console::add(std::string name, std::string usage, Handler handler) {

@@ -4,10 +4,15 @@
 #include <iostream>
 
 #include "Scripts/Constants.h"
+// Hub events register their names when their definitions are initialised; including the hubs here
+// guarantees that, so the console can raise every one of them.
+#include "Scripts/EventManager.h"
+#include "Scripts/Menu_EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "app/ScriptRunner.h"
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
@@ -48,6 +53,7 @@ GameApp::~GameApp() {
 void GameApp::installServices() {
     engine::Services& services = engine_->services();
     services.add(std::make_unique<engine::Input>());
+    services.add(std::make_unique<engine::Application>(log_)).setOffline(options_.offline);
     if (options_.inMemoryPrefs) {
         auto& store = services.add(std::make_unique<engine::MemoryPrefsStore>());
         services.alias<engine::PrefsStore>(store);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/commands/ObjectFormat.h"
+#include "platform/core/Application.h"
 #include "platform/core/EventRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -140,6 +141,26 @@ void addCoreCommands(Console& console, engine::Engine& engine) {
         expectArgs(args, 0, 1, "timescale [SCALE]");
         if (!args.empty()) engine.time().setTimeScale(engine::parseTextArg<double>(args[0], engine));
         out("timescale = " + fixed(engine.time().timeScale()));
+        return CommandResult{};
+    });
+    console.add("net", "net online|offline", [&engine](const TextArgs& args, const ConsoleOutput&) {
+        expectArgs(args, 1, 1, "net online|offline");
+        if (args[0] != "online" && args[0] != "offline") throw CommandError("usage: net online|offline");
+        engine.get<engine::Application>().setOffline(args[0] == "offline");
+        return CommandResult{};
+    });
+    console.add("focus", "focus lost|gained", [&engine](const TextArgs& args, const ConsoleOutput&) {
+        expectArgs(args, 1, 1, "focus lost|gained");
+        if (args[0] != "lost" && args[0] != "gained") throw CommandError("usage: focus lost|gained");
+        engine.get<engine::Application>().setFocus(args[0] == "gained");
+        return CommandResult{};
+    });
+    console.add("clock", "clock +SECONDS", [&engine](const TextArgs& args, const ConsoleOutput&) {
+        expectArgs(args, 1, 1, "clock +SECONDS");
+        std::string amount = args[0].starts_with('+') ? args[0].substr(1) : args[0];
+        long long seconds = engine::parseTextArg<long long>(amount, engine);
+        if (seconds < 0) throw CommandError("the clock only moves forward");
+        engine.get<engine::Application>().advanceClock(std::chrono::seconds(seconds));
         return CommandResult{};
     });
     console.add("help", "help", [&console](const TextArgs&, const ConsoleOutput& out) {

@@ -5,7 +5,7 @@
 
 namespace app {
 
-/// load, frames, wait, call, key, axis, tree, get, static, raise, log, quit.
+/// load, frames, wait, call, key, axis, tree, get, static, raise, log, timescale, net, focus, clock, help, quit.
 void addCoreCommands(Console& console, engine::Engine& engine);
 
 }  // namespace app

@@ -1,0 +1,43 @@
+#include "platform/core/Application.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+bool nonLoopbackInterfaceUp() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* at = list; at && !up; at = at->ifa_next)
+        up = at->ifa_addr && (at->ifa_flags & IFF_UP) && (at->ifa_flags & IFF_RUNNING) && !(at->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up;
+}
+}  // namespace
+
+Reachability Application::reachability() const {
+    if (offline_) return Reachability::NotReachable;
+    return nonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+}
+
+void Application::setFocus(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    focusChanged.raise(focused);
+}
+
+bool Application::openUrl(std::string_view url) {
+    std::string link(url);
+    if (!link.starts_with("http://") && !link.starts_with("https://")) {
+        log_.warn("refused to open a link that is not http or https: " + link);
+        return false;
+    }
+    log_.write("open link: " + link);
+    return opener_ ? opener_(link) : true;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/MulticastEvent.h"
+
+namespace engine {
+
+class Log;
+
+enum class Reachability { NotReachable = 0, ViaCarrier = 1, ViaLocalNetwork = 2 };
+
+/// The application's place in its host: network reachability, focus, the wall clock, screen density,
+/// opening web links. An engine service; backends feed it, the console can move it.
+class Application {
+public:
+    using LinkOpener = std::function<bool(const std::string& url)>;
+
+    explicit Application(Log& log) : log_(log) {}
+
+    /// On desktop: local network when an interface other than loopback is up; never when offline.
+    Reachability reachability() const;
+    void setOffline(bool offline) { offline_ = offline; }
+    bool offline() const { return offline_; }
+
+    bool focused() const { return focused_; }
+    /// Backends report focus here; listeners hear each change once.
+    void setFocus(bool focused);
+    MulticastEvent<bool> focusChanged;
+
+    /// Local wall-clock time, which the headless runner can move forward.
+    std::chrono::system_clock::time_point now() const { return std::chrono::system_clock::now() + clockOffset_; }
+    void advanceClock(std::chrono::seconds by) { clockOffset_ += by; }
+
+    /// Dots per inch of the screen the game is shown on (160 is a phone's baseline).
+    float screenDensity() const { return density_; }
+    void setScreenDensity(float dpi) { density_ = dpi; }
+
+    /// Opens an http or https link in the system browser; anything else is refused and logged.
+    bool openUrl(std::string_view url);
+    void setLinkOpener(LinkOpener opener) { opener_ = std::move(opener); }
+
+private:
+    Log& log_;
+    bool offline_ = false;
+    bool focused_ = true;
+    std::chrono::system_clock::duration clockOffset_{0};
+    float density_ = 160.0f;
+    LinkOpener opener_;
+};
+
+}  // namespace engine
