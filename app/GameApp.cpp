@@ -10,13 +10,19 @@
 #include "Scripts/Menu_EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "app/ScriptRunner.h"
+#include "app/commands/AudioCommands.h"
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
+#include "app/commands/UiCommands.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/StandardClips.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiScreen.h"
 #include "scenes/GameScenes.h"
 
 namespace app {
@@ -39,6 +45,7 @@ GameApp::GameApp(const GameOptions& options)
     engine_ = std::make_unique<engine::Engine>(log_);
     console_ = std::make_unique<Console>(printLine);
     installServices();
+    installAudio();
     registerGameScenes(engine_->scenes());
     Constants::registerStatics(engine_->statics());
     Menu_UI_Controllers::registerStatics(engine_->statics());
@@ -54,6 +61,8 @@ void GameApp::installServices() {
     engine::Services& services = engine_->services();
     services.add(std::make_unique<engine::Input>());
     services.add(std::make_unique<engine::Application>(log_)).setOffline(options_.offline);
+    services.add(std::make_unique<engine::UiScreen>());
+    services.add(std::make_unique<engine::UiEventSystem>());  // routes the pointers Input has just applied
     if (options_.inMemoryPrefs) {
         auto& store = services.add(std::make_unique<engine::MemoryPrefsStore>());
         services.alias<engine::PrefsStore>(store);
@@ -64,9 +73,18 @@ void GameApp::installServices() {
     }
 }
 
+void GameApp::installAudio() {
+    // Headless runs stay silent and deterministic; the window gets the sound device when there is one.
+    auto& audio = engine::AudioSystem::install(*engine_, options_.headless ? engine::AudioOutput::Headless
+                                                                           : engine::AudioOutput::Device);
+    engine::StandardClips::addTo(audio);
+}
+
 void GameApp::registerCommands() {
     addCoreCommands(*console_, *engine_);
     addPrefsCommands(*console_, *engine_);
+    addAudioCommands(*console_, *engine_);
+    addUiCommands(*console_, *engine_);
 }
 
 int GameApp::run() {

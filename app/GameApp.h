@@ -25,6 +25,7 @@ public:
 
 private:
     void installServices();
+    void installAudio();
     void registerCommands();
     int runHeadless();
     int runWindow();

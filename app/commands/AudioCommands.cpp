@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/TwoDecimals.h"
+#include "platform/core/TextFormat.h"
 #include "platform/core/SceneObject.h"
 
 namespace app {
@@ -34,7 +34,7 @@ void addAudioCommands(Console& console, engine::Engine& engine) {
         for (const auto& state : sources)
             out("audio: " + state.source->object().path() + " clip=" + state.clip +
                 " playing=" + (state.playing ? "1" : "0") + " loop=" + (state.loop ? "1" : "0") +
-                " volume=" + engine::twoDecimals(state.volume));
+                " volume=" + engine::fixedDecimals(state.volume));
         for (const auto& shot : oneShots) out("audio: oneshot " + shot.clip + " on " + shot.path);
         if (sources.empty() && oneShots.empty()) out("audio: silent");
         return CommandResult{};

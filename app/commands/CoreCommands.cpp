@@ -5,6 +5,7 @@
 #include "app/commands/ObjectFormat.h"
 #include "platform/core/Application.h"
 #include "platform/core/EventRegistry.h"
+#include "platform/core/TextFormat.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
@@ -140,7 +141,7 @@ void addCoreCommands(Console& console, engine::Engine& engine) {
     console.add("timescale", "timescale [SCALE]", [&engine](const TextArgs& args, const ConsoleOutput& out) {
         expectArgs(args, 0, 1, "timescale [SCALE]");
         if (!args.empty()) engine.time().setTimeScale(engine::parseTextArg<double>(args[0], engine));
-        out("timescale = " + fixed(engine.time().timeScale()));
+        out("timescale = " + engine::fixedDecimals(engine.time().timeScale()));
         return CommandResult{};
     });
     console.add("net", "net online|offline", [&engine](const TextArgs& args, const ConsoleOutput&) {

@@ -1,10 +1,9 @@
 #include "platform/core/Engine.h"
 
-#include <cstdio>
-
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TextFormat.h"
 
 namespace engine {
 
@@ -15,11 +14,7 @@ constexpr int kMaxFixedStepsPerFrame = 24;
 
 Engine::Engine(Log& log) : log_(log), scenes_(std::make_unique<SceneManager>(*this)) {
     setEventErrorLog(&log_);
-    statics_.add("timescale", [this] {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", time_.timeScale());
-        return std::string(text);
-    });
+    statics_.add("timescale", [this] { return fixedDecimals(time_.timeScale()); });
     statics_.add("scene", [this] {
         Scene* s = scenes_->current();
         return s ? std::to_string(s->buildIndex()) + " " + s->name() : std::string("none");
