@@ -10,7 +10,7 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshDesc mesh, Material material) : mesh(mesh), material(material) {}
+    MeshRenderer(MeshDesc shape, Material look) : mesh(shape), material(look) {}
 
     MeshDesc mesh;
     Material material;

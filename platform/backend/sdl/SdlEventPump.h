@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <SDL_events.h>
+
+#include "platform/backend/sdl/SdlDevices.h"
+#include "platform/backend/sdl/SdlPointers.h"
+
+namespace engine {
+
+class Engine;
+class Input;
+class Log;
+class SdlWindow;
+
+/// Drains SDL's events each frame into the engine: keys, pointers, controllers and tilt into Input (when
+/// the engine has one), quit into a quit request, focus changes to a callback. Backquote opens and closes
+/// the console overlay; while it is open the game gets no key presses and typed text goes to the overlay.
+class SdlEventPump {
+public:
+    using TextHandler = std::function<void(const std::string& text)>;
+    using FlagHandler = std::function<void(bool)>;
+
+    SdlEventPump(Log& log, SdlWindow& window);
+
+    void pump(Engine& engine);
+
+    bool focused() const { return focused_; }
+    void onFocusChanged(FlagHandler handler) { focusChanged_ = std::move(handler); }
+
+    bool consoleOpen() const { return consoleOpen_; }
+    void setConsoleOpen(bool open);
+    void onConsoleToggled(FlagHandler handler) { consoleToggled_ = std::move(handler); }
+    /// Typed text while the console is open (UTF-8), plus "\n" for Enter and "\b" for Backspace.
+    void onTextInput(TextHandler handler) { textInput_ = std::move(handler); }
+
+    /// True once after F12 went down.
+    bool takeScreenshotRequest();
+
+private:
+    void handle(const SDL_Event& event, Engine& engine, Input* input);
+    void handleKey(const SDL_KeyboardEvent& key, Input* input);
+    void handleText(const char* text);
+    void handleWindow(const SDL_WindowEvent& window);
+    void typed(const std::string& text);
+
+    SdlWindow& window_;
+    SdlDevices devices_;
+    SdlPointers pointers_;
+    bool focused_ = true;
+    bool consoleOpen_ = false;
+    bool screenshotRequested_ = false;
+    FlagHandler focusChanged_;
+    FlagHandler consoleToggled_;
+    TextHandler textInput_;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "platform/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "platform/backend/sdl/SdlError.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr float kUnknownDpi = 96.0f;
+}
+
+SdlWindow::SdlWindow(Log& log, const SdlWindowOptions& options) : log_(log) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) throw sdlError("cannot open a window");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SdlError error = sdlError("cannot create an OpenGL 3.3 core context");
+        SDL_DestroyWindow(window_);
+        throw error;
+    }
+    setVsync(options.vsync);
+    if (options.fullscreen) setFullscreen(true);
+    glm::ivec2 drawable = drawableSize();
+    log_.write("window " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+               ", drawable " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) + ", " +
+               std::to_string(static_cast<int>(displayDpi())) + " dpi");
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+float SdlWindow::displayDpi() const {
+    float diagonal = 0.0f;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0.0f)
+        return kUnknownDpi;
+    return diagonal;
+}
+
+void SdlWindow::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+}
+
+bool SdlWindow::setVsync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+    log_.warn(std::string("cannot turn vsync ") + (on ? "on" : "off") + ": " + SDL_GetError());
+    return false;
+}
+
+void SdlWindow::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "platform/render/GlMeshCache.h"
+
+namespace engine {
+
+const GlMesh& GlMeshCache::get(const MeshDraw& draw) {
+    auto it = meshes_.find(draw.desc);
+    if (it == meshes_.end()) it = meshes_.emplace(draw.desc, std::make_unique<GlMesh>(*draw.mesh)).first;
+    return *it->second;
+}
+
+}  // namespace engine

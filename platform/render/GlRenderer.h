@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/Image.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace engine {
+
+class GlMeshCache;
+class Log;
+class MeshPass;
+struct MeshLighting;
+class ShadowMap;
+class SkyPass;
+class UiPainter;
+
+struct GlRendererOptions {
+    int shadowMapTexels = 2048;
+    float shadowDistance = 80.0f;      ///< metres of the view that receive shadows
+    float shadowCasterReach = 150.0f;  ///< metres towards the light that casters are caught from
+};
+
+/// Draws a RenderFrame and its overlay with OpenGL 3.3 core into the current framebuffer: the shadow
+/// map, the sky, opaque meshes, translucent meshes far to near, then the 2D overlay. Needs the GL context
+/// current on this thread for its whole life.
+class GlRenderer {
+public:
+    /// Throws GlError when a shader or the shadow map cannot be made.
+    explicit GlRenderer(Log& log, GlRendererOptions options = {});
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// The drawable's size in pixels (not the window's size on a HiDPI screen).
+    void setViewport(glm::ivec2 pixels) { viewport_ = pixels; }
+
+    void draw(const RenderFrame& frame, const UiDrawList& overlay);
+    /// The frame drawn last, read back before it is presented.
+    Image readPixels() const;
+
+private:
+    /// Also renders the shadow map when the frame's light casts shadows.
+    MeshLighting prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect);
+
+    GlRendererOptions options_;
+    glm::ivec2 viewport_{0};
+    std::unique_ptr<GlMeshCache> meshes_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<SkyPass> sky_;
+    std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<UiPainter> ui_;
+    std::vector<const MeshDraw*> ordered_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/render/CameraView.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/MeshShape.h"
+#include "platform/render/RenderSettings.h"
+
+namespace engine {
+
+struct LightView {
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};  ///< the way the light travels
+    glm::vec3 color{1.0f};
+    float intensity = 1.0f;
+    ShadowMode shadows = ShadowMode::Soft;
+};
+
+struct MeshDraw {
+    MeshDesc desc;
+    const MeshData* mesh = nullptr;  ///< owned by the render system's mesh cache
+    Material material;
+    glm::mat4 world{1.0f};
+    bool castShadows = true;
+};
+
+/// Everything one frame draws, collected from the live scene. Headless runs keep it without drawing.
+struct RenderFrame {
+    std::optional<CameraView> camera;  ///< none: only the sky
+    std::optional<LightView> light;
+    std::vector<MeshDraw> meshes;  ///< in scene order
+    RenderSettings settings;
+};
+
+}  // namespace engine

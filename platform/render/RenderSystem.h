@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameHooks.h"
+#include "platform/core/Trackable.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace engine {
+
+class Engine;
+class GlRenderer;
+class Log;
+
+/// The frame's render step. Every frame it collects the live scene into a RenderFrame and the overlay
+/// providers' items into one draw list; it draws them only while a renderer (a GL context) is attached,
+/// so a headless run keeps the same state without GL. Scene-wide look comes from the engine's
+/// RenderSettings service (defaults when there is none).
+class RenderSystem : public FrameHooks, public Trackable {
+public:
+    using OverlayProvider = std::function<void(UiDrawList& out)>;
+
+    explicit RenderSystem(Log& log) : log_(log) {}
+
+    /// Adds 2D items drawn over the scene; providers draw in the order they were added (ads last, on
+    /// top of everything). Each provider fills a list of its own, so it may clear what it is given.
+    void addOverlayProvider(const void* owner, OverlayProvider provider);
+    void removeOverlayProviders(const void* owner);
+
+    /// The window backend attaches its renderer once its GL context exists; nullptr detaches.
+    void attachRenderer(GlRenderer* renderer) { renderer_ = renderer; }
+    bool hasRenderer() const { return renderer_ != nullptr; }
+
+    /// What the last frame collected (cameras, light, meshes, settings) and its overlay.
+    const RenderFrame& frame() const { return frame_; }
+    const UiDrawList& overlay() const { return overlay_; }
+    /// Generated meshes, shared with whoever needs the same triangles (collision shapes).
+    MeshCache& meshes() { return meshes_; }
+
+    /// Draws the last frame again and writes it as a PNG. False, with a log line, when there is no GL
+    /// context or the file cannot be written.
+    bool saveScreenshot(const std::string& path);
+
+    void render(Engine& engine) override;
+
+private:
+    struct Provider {
+        const void* owner;
+        OverlayProvider fill;
+    };
+    void collectScene(Engine& engine);
+    void collectOverlay();
+
+    Log& log_;
+    GlRenderer* renderer_ = nullptr;
+    std::vector<Provider> providers_;
+    RenderFrame frame_;
+    UiDrawList overlay_;
+    UiDrawList scratch_;
+    MeshCache meshes_;
+};
+
+}  // namespace engine

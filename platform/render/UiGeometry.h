@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/ui/UiDrawList.h"
+
+namespace engine {
+
+class Font;
+
+/// What the overlay shader tells apart (UiVertex::params.x).
+enum class UiVertexKind { Rect = 0, Circle = 1, Ring = 2, Glyph = 3 };
+
+/// A ring's hole, as a fraction of its outer size.
+inline constexpr float kUiRingInnerFraction = 0.7f;
+
+/// One corner of an overlay triangle in screen pixels. Shapes carry their own rectangle's coordinates in
+/// `uv` (0,0 bottom-left .. 1,1 top-right); glyphs carry atlas coordinates. `params`: kind, fill, fill
+/// amount.
+struct UiVertex {
+    glm::vec2 position{0.0f};
+    glm::vec2 uv{0.0f};
+    glm::vec4 color{1.0f};
+    glm::vec4 params{0.0f};
+};
+
+/// Appends the triangles of `items` in order (back to front). Text needs `font`; without one text
+/// items are left out.
+void buildUiVertices(const UiDrawList& items, const Font* font, std::vector<UiVertex>& out);
+
+}  // namespace engine

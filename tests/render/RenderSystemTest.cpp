@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "tests/core/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class RenderSystemTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        settings = &engine.services().add(std::make_unique<RenderSettings>());
+        render = &engine.services().add(std::make_unique<RenderSystem>(log));
+    }
+    static Camera& camera(Scene& s, const char* name, int depth) {
+        Camera& c = s.createObject(name).addComponent<Camera>();
+        c.depth = depth;
+        return c;
+    }
+    RenderSettings* settings = nullptr;
+    RenderSystem* render = nullptr;
+};
+
+TEST_F(RenderSystemTest, HeadlessFrameHoldsTheLiveSceneWithoutGl) {
+    settings->skyMaterial.top = {1, 0, 0, 1};
+    load([](Scene& s) {
+        camera(s, "Low", 0);
+        camera(s, "First", 5).fieldOfViewDegrees = 40.0f;
+        camera(s, "Tied", 5);
+        camera(s, "Disabled", 9).setEnabled(false);
+        SceneObject& sun = s.createObject("Sun");
+        sun.transform().setLocalEulerDegrees({-90, 0, 0});
+        sun.addComponent<DirectionalLight>().shadows = ShadowMode::None;
+        s.createObject("Moon").addComponent<DirectionalLight>();
+
+        SceneObject& car = s.createObject("Car");
+        car.transform().setLocalPosition({10, 0, 0});
+        MeshDesc body;
+        body.size = {2, 1, 4};
+        car.createChild("Body").addComponent<MeshRenderer>(body, Material{{1, 0, 0, 1}});
+        car.createChild("Hidden", false).addComponent<MeshRenderer>();
+        car.addComponent<MeshRenderer>().setEnabled(false);
+    });
+    frames(1);
+
+    const RenderFrame& f = render->frame();
+    ASSERT_TRUE(f.camera);
+    EXPECT_EQ(f.camera->fieldOfViewDegrees, 40.0f)
+        << "highest depth wins, ties go to the first in scene order";
+    ASSERT_TRUE(f.light);
+    EXPECT_NEAR(f.light->direction.y, -1.0f, 1e-5f) << "the sun shines along its forward axis";
+    EXPECT_EQ(f.light->shadows, ShadowMode::None);
+    ASSERT_EQ(f.meshes.size(), 1u);
+    EXPECT_EQ(glm::vec3(f.meshes[0].world[3]), glm::vec3(10, 0, 0));
+    ASSERT_NE(f.meshes[0].mesh, nullptr);
+    EXPECT_FALSE(f.meshes[0].mesh->indices.empty());
+    EXPECT_EQ(f.settings.skyMaterial.top, glm::vec4(1, 0, 0, 1));
+    EXPECT_FALSE(render->hasRenderer());
+
+    scene().findRoot("First")->setActive(false);
+    scene().findRoot("Sun")->destroy();
+    frames(2);  // a destroyed object still shows in the frame it was destroyed in
+    ASSERT_TRUE(f.camera);
+    EXPECT_EQ(f.camera->fieldOfViewDegrees, 60.0f) << "the tied camera takes over";
+    EXPECT_EQ(f.light->shadows, ShadowMode::Soft) << "the moon is the light now";
+}
+
+TEST_F(RenderSystemTest, WithoutCameraOrLightOnlyTheSkyRemains) {
+    load([](Scene& s) { s.createObject("Box").addComponent<MeshRenderer>(); });
+    frames(1);
+    EXPECT_FALSE(render->frame().camera);
+    EXPECT_FALSE(render->frame().light);
+    EXPECT_EQ(render->frame().meshes.size(), 1u);
+}
+
+TEST_F(RenderSystemTest, OverlayProvidersStackInOrderAndAFailingOneIsContained) {
+    auto item = [](const char* text) {
+        UiDrawItem i;
+        i.text = text;
+        return i;
+    };
+    int ui = 0, ads = 0, broken = 0;
+    render->addOverlayProvider(&ui, [&](UiDrawList& out) { out.push_back(item("hud")); });
+    render->addOverlayProvider(&broken, [](UiDrawList&) { throw std::runtime_error("widget exploded"); });
+    render->addOverlayProvider(&ads, [&](UiDrawList& out) {
+        out.clear();  // a provider that replaces its list does not wipe the others
+        out.push_back(item("ad"));
+    });
+    load([](Scene&) {});
+    frames(1);
+    ASSERT_EQ(render->overlay().size(), 2u);
+    EXPECT_EQ(render->overlay()[0].text, "hud");
+    EXPECT_EQ(render->overlay()[1].text, "ad");
+    EXPECT_TRUE(log.contains("widget exploded"));
+
+    render->removeOverlayProviders(&ui);
+    frames(1);
+    ASSERT_EQ(render->overlay().size(), 1u);
+    EXPECT_EQ(render->overlay()[0].text, "ad");
+}
+
+TEST_F(RenderSystemTest, ScreenshotWithoutAWindowFailsAndSaysWhy) {
+    load([](Scene&) {});
+    frames(1);
+    EXPECT_FALSE(render->saveScreenshot("/tmp/never-written.png"));
+    EXPECT_TRUE(log.contains("no GL context"));
+}
+
+}  // namespace
