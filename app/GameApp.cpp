@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <SDL_misc.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -9,19 +11,25 @@
 #include "Scripts/EventManager.h"
 #include "Scripts/Menu_EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
+#include "app/ConsoleOverlay.h"
 #include "app/ScriptRunner.h"
 #include "app/commands/AudioCommands.h"
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
 #include "app/commands/UiCommands.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/backend/sdl/FrameClock.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/audio/StandardClips.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiScreen.h"
 #include "scenes/GameScenes.h"
 
@@ -43,7 +51,11 @@ GameApp::GameApp(const GameOptions& options)
     if (!log_.openFile((dataDir_ / (std::string(kGameName) + ".log")).string()))
         log_.warn("cannot open the log file in " + dataDir_.string());
     engine_ = std::make_unique<engine::Engine>(log_);
-    console_ = std::make_unique<Console>(printLine);
+    console_ = std::make_unique<Console>([this](const std::string& line) {
+        printLine(line);
+        overlay_->appendOutput(line);
+    });
+    overlay_ = std::make_unique<ConsoleOverlay>(*console_);
     installServices();
     installAudio();
     registerGameScenes(engine_->scenes());
@@ -63,6 +75,14 @@ void GameApp::installServices() {
     services.add(std::make_unique<engine::Application>(log_)).setOffline(options_.offline);
     services.add(std::make_unique<engine::UiScreen>());
     services.add(std::make_unique<engine::UiEventSystem>());  // routes the pointers Input has just applied
+    services.add(std::make_unique<engine::RenderSettings>());
+    auto& render = services.add(std::make_unique<engine::RenderSystem>(log_));
+    // The game's canvases first; the console draws over them.
+    render.addOverlayProvider(this, [this](engine::UiDrawList& out) { engine::UiSystem::collectDrawList(*engine_, out); });
+    render.addOverlayProvider(this, [this](engine::UiDrawList& out) {
+        const auto& screen = engine::UiScreen::of(*engine_);
+        overlay_->draw(out, {static_cast<float>(screen.width()), static_cast<float>(screen.height())});
+    });
     if (options_.inMemoryPrefs) {
         auto& store = services.add(std::make_unique<engine::MemoryPrefsStore>());
         services.alias<engine::PrefsStore>(store);
@@ -85,6 +105,12 @@ void GameApp::registerCommands() {
     addPrefsCommands(*console_, *engine_);
     addAudioCommands(*console_, *engine_);
     addUiCommands(*console_, *engine_);
+    console_->add("screenshot", "screenshot FILE", [this](const engine::TextArgs& args, const ConsoleOutput&) {
+        if (args.size() != 1) throw CommandError("usage: screenshot FILE");
+        if (!engine_->get<engine::RenderSystem>().saveScreenshot(args[0]))
+            throw CommandError("no screenshot written to " + args[0] + " (see the log)");
+        return CommandResult{};
+    });
 }
 
 int GameApp::run() {
@@ -92,18 +118,16 @@ int GameApp::run() {
     return options_.headless ? runHeadless() : runWindow();
 }
 
+std::unique_ptr<std::istream> GameApp::openScript() const {
+    if (!options_.scriptPath) return nullptr;
+    auto file = std::make_unique<std::ifstream>(*options_.scriptPath);
+    if (!*file) throw std::runtime_error("cannot read script " + *options_.scriptPath);
+    return file;
+}
+
 int GameApp::runHeadless() {
-    std::unique_ptr<std::istream> input;
-    if (options_.scriptPath) {
-        auto file = std::make_unique<std::ifstream>(*options_.scriptPath);
-        if (!*file) {
-            std::cerr << "error: cannot read script " << *options_.scriptPath << "\n";
-            return 2;
-        }
-        input = std::move(file);
-    } else {
-        input = std::make_unique<std::istream>(std::cin.rdbuf());
-    }
+    std::unique_ptr<std::istream> input = openScript();
+    if (!input) input = std::make_unique<std::istream>(std::cin.rdbuf());
     ScriptRunner runner(*console_, std::move(input));
     while (!engine_->quitRequested()) {
         runner.runUntilWait();
@@ -115,8 +139,40 @@ int GameApp::runHeadless() {
 }
 
 int GameApp::runWindow() {
-    log_.warn("no window backend in this build; running headless");
-    return runHeadless();
+    engine::SdlBackendOptions options;
+    options.screenshotDir = dataDir_;
+    std::unique_ptr<engine::SdlBackend> backend;
+    try {
+        backend = std::make_unique<engine::SdlBackend>(log_, options);
+    } catch (const std::exception& e) {
+        log_.error(std::string("cannot open the game window: ") + e.what() + " (try --headless)");
+        return 2;
+    }
+    backend->onScreenChanged([this](glm::ivec2 pixels, float dpi) {
+        engine_->get<engine::UiScreen>().resize(pixels.x, pixels.y);
+        engine_->get<engine::UiScreen>().setDensity(dpi);
+        engine_->get<engine::Application>().setScreenDensity(dpi);
+    });
+    backend->attach(*engine_);
+    backend->events().onFocusChanged([this](bool focused) { engine_->get<engine::Application>().setFocus(focused); });
+    backend->events().onConsoleToggled([this](bool open) { overlay_->setOpen(open); });
+    backend->events().onTextInput([this](const std::string& text) { overlay_->typed(text); });
+    engine_->get<engine::Application>().setLinkOpener(
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+
+    // A script drives the real window too: its waits pass in real frames.
+    std::unique_ptr<ScriptRunner> script;
+    if (auto input = openScript()) script = std::make_unique<ScriptRunner>(*console_, std::move(input));
+    engine::FrameClock clock;
+    while (!engine_->quitRequested()) {
+        if (script && !script->waiting()) script->runUntilWait();
+        if (engine_->quitRequested()) break;
+        double seconds = clock.tick();
+        backend->pumpEvents(*engine_);
+        backend->frame(*engine_, seconds);
+        if (script) script->frameElapsed(seconds);
+    }
+    return console_->anyFailed() ? 1 : 0;
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <memory>
 
 #include "app/Console.h"
+#include "app/ConsoleOverlay.h"
 #include "app/GameOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,12 +31,14 @@ private:
     void registerCommands();
     int runHeadless();
     int runWindow();
+    std::unique_ptr<std::istream> openScript() const;
 
     GameOptions options_;
     std::filesystem::path dataDir_;
     engine::Log log_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<Console> console_;
+    std::unique_ptr<ConsoleOverlay> overlay_;
 };
 
 }  // namespace app
