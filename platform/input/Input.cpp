@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+
 namespace engine {
 
 void Input::keyEvent(Key key, bool down) { queued_.push_back({Event::Kind::Key, key, down, 0, {}}); }
@@ -101,10 +103,19 @@ void Input::apply(const Event& event) {
     }
 }
 
-void Input::frameBegin(Engine&) {
+void Input::leanWithKeys(double realSeconds) {
+    float target = 0.0f;
+    if (keyHeld(Key::Z)) target -= kKeyTiltMax;
+    if (keyHeld(Key::X)) target += kKeyTiltMax;
+    float step = kKeyTiltRate * static_cast<float>(realSeconds);
+    acceleration_.x += std::clamp(target - acceleration_.x, -step, step);
+}
+
+void Input::frameBegin(Engine& engine) {
     std::vector<Event> events;
     events.swap(queued_);
     for (const auto& event : events) apply(event);
+    if (!sensorPresent_) leanWithKeys(engine.time().unscaledDeltaTime());
 }
 
 void Input::frameEnd(Engine&) {

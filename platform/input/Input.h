@@ -39,7 +39,14 @@ public:
     void gamepadAxis(int axis, float value);
     void gamepadButton(int button, bool down);
     /// Device acceleration in g (x right, y up, z out of the screen); a phone held flat reads (0, 0, -1).
-    void setAcceleration(glm::vec3 g) { acceleration_ = g; }
+    /// Once a sensor has reported, the desktop's tilt keys (Z, X) no longer stand in for it.
+    void setAcceleration(glm::vec3 g) {
+        acceleration_ = g;
+        sensorPresent_ = true;
+    }
+    /// How far the tilt keys lean the simulated device, in g, and how fast they get there (g per second).
+    static constexpr float kKeyTiltMax = 0.7f;
+    static constexpr float kKeyTiltRate = 2.0f;
 
     // --- Reading (components).
     bool keyHeld(Key key) const { return held_[index(key)]; }
@@ -79,6 +86,7 @@ private:
         std::function<float()> read;
     };
     void apply(const Event& event);
+    void leanWithKeys(double realSeconds);
 
     std::vector<Event> queued_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
@@ -87,6 +95,7 @@ private:
     std::array<float, 8> gamepadAxes_{};
     std::array<bool, 32> gamepadButtons_{};
     glm::vec3 acceleration_{0.0f, 0.0f, -1.0f};
+    bool sensorPresent_ = false;
     std::map<std::string, float, std::less<>> overrides_;
     std::vector<AxisSource> sources_;
 };

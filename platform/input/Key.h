@@ -9,6 +9,7 @@ namespace engine {
 enum class Key {
     Up, Down, Left, Right,
     W, A, S, D, Q, E, R, C, F, G, H,
+    Z, X,       ///< tilt the device left / right on a desktop
     Space, LeftShift, RightShift, Enter, Tab,
     Escape,     ///< the desktop's back key
     AndroidBack,

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
-    static constexpr std::array<std::pair<SDL_Scancode, Key>, 26> keys{{
+    static constexpr std::array<std::pair<SDL_Scancode, Key>, 28> keys{{
         {SDL_SCANCODE_UP, Key::Up},
         {SDL_SCANCODE_DOWN, Key::Down},
         {SDL_SCANCODE_LEFT, Key::Left},
@@ -22,6 +22,8 @@ std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
         {SDL_SCANCODE_F, Key::F},
         {SDL_SCANCODE_G, Key::G},
         {SDL_SCANCODE_H, Key::H},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_X, Key::X},
         {SDL_SCANCODE_SPACE, Key::Space},
         {SDL_SCANCODE_LSHIFT, Key::LeftShift},
         {SDL_SCANCODE_RSHIFT, Key::RightShift},
