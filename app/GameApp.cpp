@@ -17,12 +17,14 @@
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
 #include "app/commands/UiCommands.h"
+#include "app/commands/VehicleCommands.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/FrameClock.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/audio/StandardClips.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -75,6 +77,7 @@ void GameApp::installServices() {
     services.add(std::make_unique<engine::Application>(log_)).setOffline(options_.offline);
     services.add(std::make_unique<engine::UiScreen>());
     services.add(std::make_unique<engine::UiEventSystem>());  // routes the pointers Input has just applied
+    services.add(std::make_unique<engine::PhysicsWorld>());
     services.add(std::make_unique<engine::RenderSettings>());
     auto& render = services.add(std::make_unique<engine::RenderSystem>(log_));
     // The game's canvases first; the console draws over them.
@@ -105,6 +108,7 @@ void GameApp::registerCommands() {
     addPrefsCommands(*console_, *engine_);
     addAudioCommands(*console_, *engine_);
     addUiCommands(*console_, *engine_);
+    addVehicleCommands(*console_, *engine_);
     console_->add("screenshot", "screenshot FILE", [this](const engine::TextArgs& args, const ConsoleOutput&) {
         if (args.size() != 1) throw CommandError("usage: screenshot FILE");
         if (!engine_->get<engine::RenderSystem>().saveScreenshot(args[0]))
@@ -114,7 +118,11 @@ void GameApp::registerCommands() {
 }
 
 int GameApp::run() {
-    if (options_.scene && !engine_->loadSceneNow(*options_.scene)) return 2;
+    // Until the game's own scenes are playable, the window opens on the proving ground.
+    constexpr int kFirstPlayableScene = 3;
+    std::optional<int> first = options_.scene;
+    if (!first && !options_.headless) first = kFirstPlayableScene;
+    if (first && !engine_->loadSceneNow(*first)) return 2;
     return options_.headless ? runHeadless() : runWindow();
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/vehicle/SteerRamp.h"
+
+namespace engine {
+
+class Input;
+class VehicleController;
+
+/// The kit's driving controls. Every frame they read KitSettings and drive the VehicleController of the
+/// active object tagged "Player" (looked up each frame, so a newly chosen vehicle takes over at once):
+/// - keys: W/Up gas, S/Down brake (reverse from a standstill), A/D/Left/Right steer, Space handbrake,
+///   E/Q gear up/down; gamepad: left stick steers, right trigger (axis 2) gas, left trigger (axis 3) brake;
+/// - the on-screen widgets through the setters below;
+/// - steering by the on-screen wheel when KitSettings::useSteeringWheel is on, by device tilt (sideways
+///   acceleration times the tilt sensitivity) when useTilt is on, else by buttons and keys, ramped with
+///   the button sensitivity and gravity;
+/// - the console's `drive`, which overrides all of that until it is given all zeros.
+/// The current steering also feeds the "Horizontal" input axis.
+class DrivingControls : public Component {
+public:
+    DrivingControls();
+
+    /// The on-screen wheel, -1..1; the scene hands it in.
+    void setSteeringWheel(std::function<float()> wheel) { wheel_ = std::move(wheel); }
+    /// On-screen pedals, each 0..1, held until set again.
+    void setPedals(float gas, float brake, float handbrake);
+    /// On-screen steering buttons held.
+    void setSteerButtons(bool left, bool right);
+    void gearUp();
+    void gearDown();
+    /// Throttle 0..1, steering -1..1, brake 0..1; all zero hands control back to the player.
+    void setOverride(float throttle, float steer, float brake);
+    bool overriding() const { return override_.has_value(); }
+
+    float steering() const { return steer_; }
+    /// The vehicle being driven, or nullptr.
+    VehicleController* vehicle() const { return vehicle_.get(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Drive {
+        float throttle, steer, brake;
+    };
+    VehicleController* findPlayer();
+    void release();
+    Drive manualDrive(const Input* input, float& handbrake);
+
+    std::function<float()> wheel_;
+    std::optional<Drive> override_;
+    float gas_ = 0.0f, brake_ = 0.0f, handbrake_ = 0.0f;
+    bool left_ = false, right_ = false;
+    SteerRamp ramp_;
+    float steer_ = 0.0f;
+    Handle<VehicleController> vehicle_;
+};
+
+}  // namespace engine

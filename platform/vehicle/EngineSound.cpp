@@ -1,0 +1,29 @@
+#include "platform/vehicle/EngineSound.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+void EngineSound::update(SceneObject& vehicle, bool running, float revs) {
+    if (!source_) {
+        SceneObject* holder = vehicle.findChild("All Audio Sources");
+        source_ = holder ? holder->getComponentInChildren<AudioSource>()
+                         : vehicle.getComponentInChildren<AudioSource>();
+        playing_ = false;
+        if (!source_) return;
+    }
+    bool audible = running && source_->isActiveAndEnabled();
+    if (audible && !playing_) source_->play();
+    if (!audible && playing_) source_->stop();
+    playing_ = audible;
+    if (playing_) source_->setPitch(kIdlePitch + (kRedlinePitch - kIdlePitch) * std::clamp(revs, 0.0f, 1.0f));
+}
+
+void EngineSound::silence() {
+    if (source_ && playing_) source_->stop();
+    playing_ = false;
+}
+
+}  // namespace engine

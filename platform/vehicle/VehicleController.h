@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/vehicle/EngineSound.h"
+#include "platform/vehicle/Gearbox.h"
+#include "platform/vehicle/Powertrain.h"
+#include "platform/vehicle/VehicleSettings.h"
+
+class btRaycastVehicle;
+
+namespace engine {
+
+class RigidBody;
+class VehicleRaycaster;
+
+/// Drives one vehicle over Bullet's ray-cast vehicle; needs a RigidBody on the same object (see
+/// assembleVehicle). The inputs are read every fixed step:
+/// - `throttleInput` 0..1 and `brakeInput` 0..1 are the pedals. With the automatic gearbox, holding the
+///   brake at a standstill engages reverse; in reverse the brake pedal drives backwards and the gas pedal
+///   brakes, until the gas held at a standstill engages first gear again.
+/// - `steerInput` -1 (full left) .. 1 (full right); the lock shrinks with speed.
+/// - `handbrakeInput` 0..1 locks the handbrake wheels and lets them slide.
+/// Gearbox: the automatic one when KitSettings::automaticGear is on and `semiAutomatic` is off; the
+/// semi-automatic one (gearUp/gearDown) when the kit's flag is off and `semiAutomatic` is on. The two mixed
+/// pairs keep the automatic gearbox, so a vehicle can never be left without one that shifts.
+class VehicleController : public Component {
+public:
+    explicit VehicleController(VehicleSettings settings);
+    ~VehicleController() override;
+
+    float throttleInput = 0.0f;
+    float brakeInput = 0.0f;
+    float handbrakeInput = 0.0f;
+    float steerInput = 0.0f;
+    bool engineRunning = true;
+    bool semiAutomatic = false;
+    /// Objects placed on the wheels every frame, in the order of the settings' wheels (may hold nones).
+    std::vector<ObjectRef> wheelVisuals;
+
+    /// Semi-automatic gearbox: one gear up / down (... 2, 1, N, R). Ignored by the automatic one.
+    void gearUp();
+    void gearDown();
+
+    int currentGear() const { return gearbox_.gear(); }
+    float rpm() const { return rpm_; }
+    /// Speed along the ground the wheels stand on (what a speedometer shows), km/h and mph.
+    float speedKmh() const;
+    float speedMph() const;
+    /// Along the vehicle's forward axis, m/s; negative when rolling backwards.
+    float forwardSpeed() const;
+    bool automaticGearbox() const;
+    int wheelsOnGround() const;
+    const VehicleSettings& settings() const { return settings_; }
+
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDisable() override;
+    /// `speed=` in the kit's speed unit with one decimal, `gear=` R, N or the gear number.
+    void inspect(InspectFields& out) const override;
+
+private:
+    RigidBody* liveBody() const;
+    void attach(RigidBody& body);
+    void detach();
+    void drive(RigidBody& body, float dt);
+    void steer(float dt);
+    void stiffenSprings();
+    void placeWheelVisuals();
+
+    VehicleSettings settings_;
+    Powertrain powertrain_;
+    Gearbox gearbox_;
+    EngineSound sound_;
+    std::unique_ptr<VehicleRaycaster> raycaster_;
+    std::unique_ptr<btRaycastVehicle> vehicle_;
+    bool attached_ = false;
+    float rpm_;
+    float steerDegrees_ = 0.0f;
+    std::vector<float> brakeShares_;  // of the brake force, per wheel
+    int handbrakeWheels_ = 0;
+    std::vector<float> wheelSpin_;  // radians, for the visuals
+};
+
+}  // namespace engine

@@ -1,0 +1,305 @@
+#include "scenes/ProvingGroundScene.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshGenerator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/VehicleAssembly.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleTunings.h"
+
+using engine::Material;
+using engine::MeshDesc;
+using engine::MeshShape;
+using engine::SceneObject;
+
+namespace {
+
+// Half the width of the widest vehicle, and what a loop piece reaches beyond it on either side.
+constexpr float kVehicleHalfWidth = 1.0f;
+constexpr float kSideMargin = 0.5f;
+
+const Material kAsphalt{{0.22f, 0.23f, 0.25f, 1.0f}};
+const Material kGrass{{0.36f, 0.52f, 0.30f, 1.0f}};
+const Material kConcrete{{0.70f, 0.68f, 0.64f, 1.0f}};
+const Material kLoopPaint{{0.85f, 0.35f, 0.15f, 1.0f}};
+const Material kLinePaint{{0.95f, 0.95f, 0.92f, 1.0f}};
+const Material kRubber{{0.08f, 0.08f, 0.09f, 1.0f}};
+const Material kGlass{{0.25f, 0.35f, 0.45f, 1.0f}};
+const Material kGate{{0.2f, 0.8f, 1.0f, 0.3f}, {0.1f, 0.4f, 0.5f}, true};
+
+MeshDesc boxMesh(glm::vec3 size) {
+    return {MeshShape::Box, size};
+}
+
+engine::MeshRenderer& show(SceneObject& object, MeshDesc mesh, Material look) {
+    return object.addComponent<engine::MeshRenderer>(mesh, look);
+}
+
+/// Solid geometry that looks exactly like its collision: the same generated triangles.
+void showSolid(SceneObject& object, const MeshDesc& mesh, const Material& look) {
+    show(object, mesh, look);
+    engine::MeshData data = engine::generateMesh(mesh);
+    std::vector<glm::vec3> points;
+    points.reserve(data.vertices.size());
+    for (const auto& v : data.vertices) points.push_back(v.position);
+    object.addComponent<engine::MeshCollider>(std::move(points), std::move(data.indices));
+}
+
+SceneObject& child(SceneObject& parent, const std::string& name, glm::vec3 position,
+                   float yawDegrees = 0.0f) {
+    SceneObject& o = parent.createChild(name);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalRotation(engine::yawRotation(yawDegrees));
+    return o;
+}
+
+SceneObject& root(engine::Scene& scene, const std::string& name, glm::vec3 position,
+                  float yawDegrees = 0.0f) {
+    SceneObject& o = scene.createObject(name);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalRotation(engine::yawRotation(yawDegrees));
+    return o;
+}
+
+SceneObject& triggerVolume(SceneObject& parent, const std::string& name, glm::vec3 position, glm::vec3 size,
+                           float yawDegrees = 0.0f) {
+    SceneObject& o = child(parent, name, position, yawDegrees);
+    auto& volume = o.addComponent<engine::BoxCollider>(size, glm::vec3(0, size.y * 0.5f, 0));
+    volume.isTrigger = true;
+    return o;
+}
+
+/// A flat painted strip lying on the ground from `from` along `yawDegrees` for `length` metres.
+void paintStrip(SceneObject& parent, const std::string& name, glm::vec3 from, float yawDegrees, float length,
+                float width, const Material& look) {
+    glm::vec3 ahead = engine::yawRotation(yawDegrees) * glm::vec3(0, 0, -1);
+    SceneObject& strip =
+        child(parent, name, from + ahead * (length * 0.5f) + glm::vec3(0, 0.01f, 0), yawDegrees);
+    show(strip, boxMesh({width, 0.02f, length}), look).castShadows = false;
+}
+
+void addGround(engine::Scene& scene) {
+    SceneObject& ground = root(scene, "Ground", {0, 0, 0});
+    ground.setTag("road");
+    float size = ProvingGroundLayout::kGroundSize;
+    show(ground, {MeshShape::Plane, {size, 0.0f, size}}, kGrass).castShadows = false;
+    ground.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f, size), glm::vec3(0, -0.5f, 0));
+}
+
+void addLoopCourse(engine::Scene& scene) {
+    StuntLoop loop;
+    float yaw = -loop.entryYawDegrees();
+    SceneObject& course = root(scene, "LoopCourse", ProvingGroundLayout::kLoopEntry);
+    paintStrip(course, "Approach",
+               engine::yawRotation(yaw) * glm::vec3(0, 0, ProvingGroundLayout::kApproachLength), yaw,
+               ProvingGroundLayout::kApproachLength, 6.0f, kAsphalt);
+    paintStrip(course, "Exit", loop.exit(), yaw, 80.0f, 6.0f, kAsphalt);
+    addStuntLoop(course, loop);
+
+    // A row of gates along the approach, every 20 m.
+    SceneObject& gates = child(course, "Gates", {0, 0, 0});
+    for (int i = 0; i < 5; ++i) {
+        float back = 20.0f * static_cast<float>(5 - i);
+        glm::vec3 at = engine::yawRotation(yaw) * glm::vec3(0, 0, back);
+        SceneObject& gate = triggerVolume(gates, "Gate" + std::to_string(i), at, {8.0f, 3.0f, 1.0f}, yaw);
+        SceneObject& look = child(gate, "Look", {0, 1.5f, 0});
+        show(look, boxMesh({8.0f, 3.0f, 0.2f}), kGate).castShadows = false;
+    }
+}
+
+void addRampAndJump(engine::Scene& scene) {
+    SceneObject& ramp = root(scene, "Ramp", ProvingGroundLayout::kRamp);
+    showSolid(ramp, {MeshShape::Ramp, {8.0f, 2.5f, 14.0f}}, kConcrete);
+
+    SceneObject& jump = root(scene, "Jump", ProvingGroundLayout::kJump);
+    showSolid(child(jump, "Takeoff", {0, 0, 0}), {MeshShape::Ramp, {8.0f, 2.0f, 10.0f}}, kConcrete);
+    // Facing back, so it runs down towards -Z; its top edge is 14 m past the takeoff's.
+    showSolid(child(jump, "Landing", {0, 0, -26.0f}, 180.0f), {MeshShape::Ramp, {8.0f, 2.0f, 14.0f}},
+              kConcrete);
+}
+
+/// Four "parking" volumes: the whole bay, its two ends and its middle. A vehicle standing fully inside
+/// overlaps them with 12 of its 5 colliders' pairs; halfway in, with far fewer.
+void addParkingBay(engine::Scene& scene) {
+    SceneObject& bay = root(scene, "ParkingBay", ProvingGroundLayout::kParkingBay);
+    const float width = 3.0f, length = 6.0f, height = 2.2f, end = 1.8f;
+    struct Part {
+        const char* name;
+        float z, depth;
+    };
+    for (const Part& p : {Part{"BayWhole", 0.0f, length}, Part{"BayFront", -(length - end) * 0.5f, end},
+                          Part{"BayMiddle", 0.0f, 1.6f}, Part{"BayRear", (length - end) * 0.5f, end}})
+        triggerVolume(bay, p.name, {0, 0, p.z}, {width, height, p.depth}).setTag("parking");
+    for (float side : {-1.0f, 1.0f})
+        paintStrip(bay, side < 0 ? "LineLeft" : "LineRight",
+                   {side * (width * 0.5f + 0.05f), 0, length * 0.5f}, 0.0f, length, 0.1f, kLinePaint);
+    paintStrip(bay, "LineEnd", {0, 0, -length * 0.5f - 0.05f}, 90.0f, width + 0.2f, 0.1f, kLinePaint);
+}
+
+Material paintOf(const std::string& tuning) {
+    if (tuning == "muscle") return {{0.75f, 0.1f, 0.1f, 1.0f}};
+    if (tuning == "suv") return {{0.2f, 0.3f, 0.22f, 1.0f}};
+    if (tuning == "sports") return {{0.95f, 0.75f, 0.1f, 1.0f}};
+    if (tuning == "buggy") return {{0.9f, 0.45f, 0.1f, 1.0f}};
+    return {{0.15f, 0.35f, 0.8f, 1.0f}};
+}
+
+SceneObject& addVehicle(engine::Scene& scene, const engine::VehicleSettings& settings) {
+    SceneObject& vehicle =
+        root(scene, "Vehicle", ProvingGroundLayout::start(), ProvingGroundLayout::startYawDegrees());
+    vehicle.setTag("Player");
+    engine::VehicleController& controller = engine::assembleVehicle(vehicle, settings);
+
+    SceneObject& body = child(vehicle, "Body", {0, 0, 0});
+    Material paint = paintOf(settings.name);
+    for (std::size_t i = 0; i < settings.chassis.size(); ++i) {
+        const engine::ChassisBox& part = settings.chassis[i];
+        // The third box is the cabin.
+        show(child(body, "Shell" + std::to_string(i), part.center), boxMesh(part.size),
+             i == 2 ? kGlass : paint);
+    }
+    for (std::size_t i = 0; i < settings.wheels.size(); ++i) {
+        SceneObject& wheel = child(vehicle, "Wheel" + std::to_string(i), settings.wheels[i].position);
+        wheel.transform().setLocalRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1)));
+        show(wheel, {MeshShape::Cylinder, {1.0f, settings.wheelWidth, 1.0f}, settings.wheelRadius}, kRubber);
+        controller.wheelVisuals.emplace_back(wheel);
+    }
+
+    SceneObject& audio = child(vehicle, "All Audio Sources", {0, 0.5f, -1.0f});
+    auto& engineNote = audio.addComponent<engine::AudioSource>();
+    engineNote.clip = "engine";
+    engineNote.loop = true;
+
+    SceneObject& driverCam = vehicle.createChild("drivercam", false);
+    driverCam.transform().setLocalPosition(
+        {-0.35f, settings.chassis.size() > 2 ? settings.chassis[2].center.y + 0.2f : 1.2f, 0.1f});
+    driverCam.addComponent<engine::Camera>().depth = 1;
+    return vehicle;
+}
+
+void addCamera(engine::Scene& scene, SceneObject& vehicle) {
+    SceneObject& pivot = root(scene, "VehicleCamera", vehicle.transform().localPosition());
+    pivot.addComponent<engine::VehicleCamera>().setTarget(vehicle);
+    pivot.createChild("CameraRig").addComponent<engine::Camera>();
+}
+
+}  // namespace
+
+namespace {
+
+/// One arc of the way up, in the loop's vertical (Y, Z) plane.
+struct LoopArc {
+    float radius;
+    float startAngle, sweep;  // radians; 0 is the bottom, heading -Z
+    glm::vec3 centre;
+    float pathStart, pathEnd;  // metres along the way through
+};
+
+std::vector<LoopArc> wayUp(const StuntLoop& loop) {
+    std::vector<LoopArc> arcs;
+    glm::vec3 at(0.0f);
+    float angle = 0.0f, path = 0.0f;
+    float transition = glm::radians(loop.transitionDegrees);
+    for (auto [r, sweep] : {std::pair{loop.transitionRadius, transition},
+                            std::pair{loop.radius, glm::pi<float>() - transition}}) {
+        // The centre lies on the inward normal of the heading so far.
+        glm::vec3 centre = at + r * glm::vec3(0, std::cos(angle), std::sin(angle));
+        arcs.push_back({r, angle, sweep, centre, path, path + r * sweep});
+        angle += sweep;
+        path += r * sweep;
+        at = centre + r * glm::vec3(0, -std::cos(angle), -std::sin(angle));
+    }
+    return arcs;
+}
+
+}  // namespace
+
+float StuntLoop::pathLength() const {
+    return 2.0f * wayUp(*this).back().pathEnd;
+}
+
+float StuntLoop::entryYawDegrees() const {
+    return glm::degrees(std::atan(sideShift / pathLength()));
+}
+
+glm::vec3 StuntLoop::exit() const {
+    return {sideShift, 0.0f, 2.0f * wayUp(*this).back().centre.z};
+}
+
+SceneObject& addStuntLoop(SceneObject& parent, const StuntLoop& loop) {
+    SceneObject& holder = parent.createChild("Loop");
+    std::vector<LoopArc> arcs = wayUp(loop);
+    float total = loop.pathLength();
+    float drift = loop.sideShift / total;  // sideways metres per metre along the way
+    float mirror = arcs.back().centre.z;   // the way down mirrors the way up across this plane
+    float halfWidth = kVehicleHalfWidth + kSideMargin;
+
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        const LoopArc& arc = arcs[i];
+        MeshDesc mesh{MeshShape::LoopSegment,
+                      {0.0f, 0.0f, 0.0f},
+                      arc.radius,
+                      loop.thickness,
+                      glm::degrees(arc.sweep),
+                      std::max(4, static_cast<int>(glm::degrees(arc.sweep) / 3.75f))};
+        glm::quat tilt = glm::angleAxis(arc.startAngle, glm::vec3(1, 0, 0));
+        glm::vec3 origin = arc.centre - tilt * glm::vec3(0, arc.radius, 0);
+        // Each piece is as wide as the line's sideways travel over it, plus a vehicle and a margin.
+        auto place = [&](const std::string& name, float fromPath, float toPath, glm::vec3 position,
+                         glm::quat turn) {
+            MeshDesc piece = mesh;
+            piece.size.x = (toPath - fromPath) * drift + 2.0f * halfWidth;
+            position.x = (fromPath + toPath) * 0.5f * drift;
+            SceneObject& o = holder.createChild(name);
+            o.transform().setLocalPosition(position);
+            o.transform().setLocalRotation(turn);
+            showSolid(o, piece, kLoopPaint);
+        };
+        place("Up" + std::to_string(i), arc.pathStart, arc.pathEnd, origin, tilt);
+        place("Down" + std::to_string(i), total - arc.pathEnd, total - arc.pathStart,
+              {0.0f, origin.y, 2.0f * mirror - origin.z}, engine::yawRotation(180.0f) * tilt);
+    }
+    return holder;
+}
+
+glm::vec3 ProvingGroundLayout::start() {
+    return kLoopEntry + engine::yawRotation(startYawDegrees()) * glm::vec3(0, 0, kApproachLength);
+}
+
+float ProvingGroundLayout::startYawDegrees() {
+    return -StuntLoop{}.entryYawDegrees();
+}
+
+void buildProvingGround(engine::Scene& scene) {
+    buildProvingGround(scene, engine::VehicleTunings::byName("hatchback"));
+}
+
+void buildProvingGround(engine::Scene& scene, const engine::VehicleSettings& vehicleSettings) {
+    engine::PhysicsWorld::install(scene.engine());
+
+    SceneObject& sun = root(scene, "Sun", {0, 50, 0}, 35.0f);
+    sun.transform().setLocalRotation(engine::yawRotation(35.0f) *
+                                     glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0)));
+    sun.addComponent<engine::DirectionalLight>();
+
+    addGround(scene);
+    addLoopCourse(scene);
+    addRampAndJump(scene);
+    addParkingBay(scene);
+    SceneObject& vehicle = addVehicle(scene, vehicleSettings);
+    root(scene, "DrivingControls", {0, 0, 0}).addComponent<engine::DrivingControls>();
+    addCamera(scene, vehicle);
+}

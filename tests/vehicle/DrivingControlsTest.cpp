@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "tests/vehicle/VehicleTestSupport.h"
+
+namespace {
+
+using engine::Key;
+using engine::SceneObject;
+using engine::VehicleController;
+
+/// Two vehicles, the first tagged "Player", and the kit's driving controls, with real input.
+class Controls : public vehicletest::FlatTrack {
+protected:
+    engine::Input& input = engine.services().add(std::make_unique<engine::Input>());
+    VehicleController* first = nullptr;
+    VehicleController* second = nullptr;
+    engine::DrivingControls* controls = nullptr;
+
+    void SetUp() override {
+        FlatTrack::SetUp();
+        load([this](engine::Scene& s) {
+            s.createObject("Ground").addComponent<engine::BoxCollider>(glm::vec3(200, 1, 200),
+                                                                       glm::vec3(0, -0.5f, 0));
+            for (float x : {0.0f, 10.0f}) {
+                SceneObject& v = s.createObject(x == 0.0f ? "First" : "Second");
+                v.transform().setLocalPosition({x, 0, 0});
+                (x == 0.0f ? first : second) =
+                    &engine::assembleVehicle(v, engine::VehicleTunings::byName("hatchback"));
+            }
+            first->object().setTag("Player");
+            controls = &s.createObject("DrivingControls").addComponent<engine::DrivingControls>();
+        });
+        frames(2);
+    }
+    void key(Key k, bool down) {
+        input.keyEvent(k, down);
+        frames(1);
+    }
+};
+
+TEST_F(Controls, DrivingControlsKeysDriveThePlayerOnly) {
+    key(Key::W, true);
+    EXPECT_EQ(first->throttleInput, 1.0f);
+    key(Key::W, false);
+    key(Key::Down, true);
+    EXPECT_EQ(first->throttleInput, 0.0f);
+    EXPECT_EQ(first->brakeInput, 1.0f);
+    key(Key::Down, false);
+    key(Key::Space, true);
+    EXPECT_EQ(first->handbrakeInput, 1.0f);
+    EXPECT_EQ(second->throttleInput + second->brakeInput + second->handbrakeInput, 0.0f);
+}
+
+TEST_F(Controls, DrivingControlsButtonSteeringRampsAtTheKitsRates) {
+    kit.buttonSensitivity = 3.0f;
+    kit.buttonGravity = 6.0f;
+    key(Key::D, true);
+    frames(9);  // ten frames held: 1/6 s at 3 per second
+    EXPECT_NEAR(first->steerInput, 0.5f, 1e-3f);
+    frames(20);
+    EXPECT_EQ(first->steerInput, 1.0f);
+    EXPECT_NEAR(input.axis("Horizontal"), 1.0f, 1e-6f);
+    key(Key::D, false);
+    frames(4);  // five frames released: 1/12 s at 6 per second
+    EXPECT_NEAR(first->steerInput, 0.5f, 1e-3f);
+    // The on-screen buttons ramp the same way; the other side first lets go.
+    controls->setSteerButtons(true, false);
+    frames(6);
+    EXPECT_NEAR(first->steerInput, -0.2f, 1e-3f);
+}
+
+TEST_F(Controls, DrivingControlsSteerByTheKitsChosenSource) {
+    controls->setSteeringWheel([] { return 0.4f; });
+    input.setAcceleration({-0.2f, 0.0f, -1.0f});
+    kit.tiltSensitivity = 2.5f;
+    struct Case {
+        bool wheel, tilt;
+        float steer;
+    };
+    for (Case c : {Case{true, false, 0.4f}, Case{false, true, -0.5f}, Case{true, true, 0.4f},
+                   Case{false, false, 0.0f}}) {
+        kit.useSteeringWheel = c.wheel;
+        kit.useTilt = c.tilt;
+        frames(1);
+        EXPECT_NEAR(first->steerInput, c.steer, 1e-5f) << c.wheel << c.tilt;
+        EXPECT_NEAR(controls->steering(), c.steer, 1e-5f);
+    }
+}
+
+TEST_F(Controls, DrivingControlsGamepadAndPedalsCombine) {
+    input.gamepadAxis(2, 0.7f);
+    input.gamepadAxis(0, -0.3f);
+    frames(1);
+    EXPECT_NEAR(first->throttleInput, 0.7f, 1e-6f);
+    EXPECT_NEAR(first->steerInput, -0.3f, 1e-6f);
+    controls->setPedals(1.0f, 0.0f, 0.5f);
+    input.gamepadAxis(3, 0.6f);
+    frames(1);
+    EXPECT_EQ(first->throttleInput, 1.0f);
+    EXPECT_NEAR(first->brakeInput, 0.6f, 1e-6f);
+    EXPECT_EQ(first->handbrakeInput, 0.5f);
+}
+
+TEST_F(Controls, DrivingControlsOverrideHoldsUntilAllZero) {
+    controls->setOverride(0.6f, -0.2f, 0.1f);
+    key(Key::W, true);
+    frames(30);
+    EXPECT_NEAR(first->throttleInput, 0.6f, 1e-6f);
+    EXPECT_NEAR(first->steerInput, -0.2f, 1e-6f);
+    EXPECT_NEAR(first->brakeInput, 0.1f, 1e-6f);
+    controls->setOverride(0.0f, 0.0f, 0.0f);
+    frames(1);
+    EXPECT_FALSE(controls->overriding());
+    EXPECT_EQ(first->throttleInput, 1.0f) << "the held key counts again";
+}
+
+TEST_F(Controls, DrivingControlsFollowThePlayerTagAndLetGoOfTheLastVehicle) {
+    controls->setOverride(1.0f, 0.5f, 0.0f);
+    frames(1);
+    ASSERT_EQ(controls->vehicle(), first);
+    first->object().setTag("Untagged");
+    second->object().setTag("Player");
+    frames(1);
+    EXPECT_EQ(controls->vehicle(), second);
+    EXPECT_EQ(second->throttleInput, 1.0f);
+    EXPECT_EQ(first->throttleInput, 0.0f);
+    EXPECT_EQ(first->steerInput, 0.0f);
+
+    second->object().setActive(false);
+    frames(1);
+    EXPECT_EQ(controls->vehicle(), nullptr);
+}
+
+TEST_F(Controls, DrivingControlsGearKeysShiftTheSemiAutomatic) {
+    kit.automaticGear = false;
+    first->semiAutomatic = true;
+    key(Key::E, true);
+    key(Key::E, false);
+    key(Key::E, true);
+    EXPECT_EQ(first->currentGear(), 3);
+    key(Key::Q, true);
+    EXPECT_EQ(first->currentGear(), 2);
+    controls->call("gearDown");
+    EXPECT_EQ(first->currentGear(), 1);
+}
+
+TEST_F(Controls, DrivingControlsLeaveTheHorizontalAxisWhenDisabled) {
+    controls->setOverride(0.1f, -0.8f, 0.0f);
+    frames(1);
+    EXPECT_NEAR(input.axis("Horizontal"), -0.8f, 1e-6f);
+    controls->setEnabled(false);
+    EXPECT_EQ(input.axis("Horizontal"), 0.0f);
+    EXPECT_EQ(first->throttleInput, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <glm/trigonometric.hpp>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/KitSettings.h"
+#include "platform/vehicle/OnScreenDrivingControls.h"
+#include "platform/vehicle/OnScreenSteeringWheel.h"
+#include "platform/vehicle/VehicleAssembly.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleTunings.h"
+#include "tests/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+/// A hatchback tagged "Player" on flat ground, the kit's driving controls and its touch widgets on a canvas.
+class OnScreenDrivingControlsTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        PhysicsWorld::install(engine);
+        load([this](Scene& s) {
+            s.createObject("Ground").addComponent<BoxCollider>(glm::vec3(200, 1, 200),
+                                                               glm::vec3(0, -0.5f, 0));
+            SceneObject& vehicle = s.createObject("Vehicle");
+            vehicle.setTag("Player");
+            car = &assembleVehicle(vehicle, VehicleTunings::byName("hatchback"));
+            controls = &s.createObject("DrivingControls").addComponent<DrivingControls>();
+            hud = &OnScreenDrivingControls::build(makeCanvas(s), *controls);
+        });
+        frames(2);
+    }
+
+    static std::string path(const std::string& widget) { return "Canvas/OnScreenControls/" + widget; }
+    bool shown(const std::string& widget) { return at(path(widget)).activeInHierarchy(); }
+    glm::vec2 centreOf(const std::string& widget) { return centre(path(widget)); }
+    void click(const std::string& widget) {
+        events.clickAt(centreOf(widget));
+        frames(2);
+    }
+    std::string textOf(const std::string& widget) { return at(path(widget)).getComponent<UiText>()->text; }
+
+    KitSettings& kit = KitSettings::of(engine);
+    VehicleController* car = nullptr;
+    DrivingControls* controls = nullptr;
+    OnScreenDrivingControls* hud = nullptr;
+};
+
+TEST_F(OnScreenDrivingControlsTest, SteeringWidgetsFollowTheKitFlagsFromTheNextFrame) {
+    struct Case {
+        bool wheel, tilt;
+        OnScreenSteering steering;
+        bool buttonsShown, wheelShown;
+    };
+    for (const Case& c : {Case{true, false, OnScreenSteering::Wheel, false, true},
+                          Case{false, true, OnScreenSteering::Tilt, false, false},
+                          Case{true, true, OnScreenSteering::Wheel, false, true},
+                          Case{false, false, OnScreenSteering::Buttons, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "wheel " << c.wheel << ", tilt " << c.tilt);
+        kit.useSteeringWheel = c.wheel;
+        kit.useTilt = c.tilt;
+        frames(1);
+        EXPECT_EQ(hud->steering(), c.steering);
+        EXPECT_EQ(shown("SteerLeft"), c.buttonsShown);
+        EXPECT_EQ(shown("SteerRight"), c.buttonsShown);
+        EXPECT_EQ(shown("Wheel"), c.wheelShown);
+        EXPECT_TRUE(shown("Gas") && shown("Brake") && shown("Handbrake") && shown("Speedometer"));
+    }
+}
+
+TEST_F(OnScreenDrivingControlsTest, EachPedalDrivesItsOwnInputWhileHeld) {
+    struct Case {
+        const char* widget;
+        float VehicleController::*input;
+    };
+    for (const Case& c :
+         {Case{"Gas", &VehicleController::throttleInput}, Case{"Brake", &VehicleController::brakeInput},
+          Case{"Handbrake", &VehicleController::handbrakeInput}}) {
+        SCOPED_TRACE(c.widget);
+        press(1, centreOf(c.widget));
+        frames(1);
+        float total = car->throttleInput + car->brakeInput + car->handbrakeInput;
+        EXPECT_EQ(car->*c.input, 1.0f);
+        EXPECT_EQ(total, 1.0f) << "another pedal moved too";
+        release(1, centreOf(c.widget));
+        frames(1);
+        EXPECT_EQ(car->*c.input, 0.0f);
+    }
+}
+
+TEST_F(OnScreenDrivingControlsTest, TwoFingersHoldGasAndSteeringTogetherAndLetGoOneAtATime) {
+    press(1, centreOf("Gas"));
+    press(2, centreOf("SteerLeft"));
+    frames(6);
+    EXPECT_EQ(car->throttleInput, 1.0f);
+    float leaning = controls->steering();
+    EXPECT_LT(leaning, -0.1f);
+
+    release(2, centreOf("SteerLeft"));
+    frames(30);  // the steering settles back to straight
+    EXPECT_EQ(car->throttleInput, 1.0f);
+    EXPECT_EQ(controls->steering(), 0.0f);
+
+    press(2, centreOf("SteerRight"));
+    release(1, centreOf("Gas"));
+    frames(1);
+    EXPECT_EQ(car->throttleInput, 0.0f);
+    EXPECT_GT(controls->steering(), 0.0f);
+}
+
+/// Drags a finger around the wheel, `radius` screen pixels from its centre, from `fromDegrees` to
+/// `toDegrees` in 15 degree moves, measured clockwise on screen from twelve o'clock.
+class OnScreenSteeringWheelTest : public OnScreenDrivingControlsTest {
+protected:
+    void SetUp() override {
+        OnScreenDrivingControlsTest::SetUp();
+        kit.useSteeringWheel = true;
+        frames(1);
+        wheel = at(path("Wheel")).getComponent<OnScreenSteeringWheel>();
+        rect = at(path("Wheel")).getComponent<UiRect>();
+        hub = centreOf("Wheel");
+    }
+    glm::vec2 around(float degrees) const {
+        float r = glm::radians(degrees);
+        return hub + radius * glm::vec2(std::sin(r), -std::cos(r));
+    }
+    void wind(float fromDegrees, float toDegrees) {
+        float step = toDegrees > fromDegrees ? 15.0f : -15.0f;
+        for (float deg = fromDegrees + step; step > 0 ? deg <= toDegrees : deg >= toDegrees; deg += step)
+            move(1, around(deg));
+    }
+
+    OnScreenSteeringWheel* wheel = nullptr;
+    UiRect* rect = nullptr;
+    glm::vec2 hub{0.0f};
+    float radius = 100.0f;
+};
+
+TEST_F(OnScreenSteeringWheelTest, AQuarterTurnClockwiseSteersRightAndTheWheelShowsIt) {
+    press(1, around(0.0f));
+    wind(0.0f, 90.0f);
+    frames(1);
+    EXPECT_NEAR(wheel->angle(), 90.0f, 0.01f);
+    EXPECT_NEAR(wheel->value(), 90.0f / OnScreenSteeringWheel::kMaxDegrees, 1e-4f);
+    EXPECT_NEAR(rect->localRotation, -90.0f, 0.01f);  // counter-clockwise is positive for a UiRect
+    EXPECT_NEAR(controls->steering(), wheel->value(), 1e-4f);
+    EXPECT_GT(car->steerInput, 0.0f);
+}
+
+TEST_F(OnScreenSteeringWheelTest, WindsHandOverHandPastHalfATurnStopsAtTheLockAndComesBackAtOnce) {
+    press(1, around(0.0f));
+    wind(0.0f, 210.0f);
+    EXPECT_NEAR(wheel->angle(), 210.0f, 0.01f);
+    wind(210.0f, 360.0f);
+    EXPECT_EQ(wheel->angle(), OnScreenSteeringWheel::kMaxDegrees);
+    EXPECT_EQ(wheel->value(), 1.0f);
+    wind(360.0f, 330.0f);
+    EXPECT_NEAR(wheel->angle(), OnScreenSteeringWheel::kMaxDegrees - 30.0f, 0.01f);
+
+    // Through the middle, where a finger has no direction, nothing jumps.
+    move(1, hub);
+    move(1, around(150.0f));
+    EXPECT_NEAR(wheel->angle(), OnScreenSteeringWheel::kMaxDegrees - 30.0f, 0.01f);
+    wind(150.0f, -300.0f);
+    EXPECT_EQ(wheel->value(), -1.0f);
+}
+
+TEST_F(OnScreenSteeringWheelTest, LetGoItReturnsToCentreAtASteadyRateInRealTime) {
+    press(1, around(0.0f));
+    wind(0.0f, 180.0f);
+    release(1, around(180.0f));  // that frame already returns a 60th of a second's worth
+    const float rate = OnScreenSteeringWheel::kReturnDegreesPerSecond;
+    EXPECT_NEAR(wheel->angle(), 180.0f - rate / 60.0f, 0.01f);
+
+    // Slow motion does not slow it, and one long frame moves it as far as many short ones.
+    engine.time().setTimeScale(0.25);
+    engine.runFrame(0.1);
+    EXPECT_NEAR(wheel->angle(), 180.0f - rate * (1.0f / 60.0f + 0.1f), 0.01f);
+    for (int i = 0; i < 6; ++i) engine.runFrame(0.01);
+    EXPECT_NEAR(wheel->angle(), 180.0f - rate * (1.0f / 60.0f + 0.16f), 0.01f);
+    engine.runFrame(0.2);  // more than is left: it stops straight
+    EXPECT_EQ(wheel->angle(), 0.0f);
+    EXPECT_EQ(rect->localRotation, 0.0f);
+}
+
+TEST_F(OnScreenDrivingControlsTest, GearButtonsShowOnlyForTheSemiAutomaticGearboxAndShiftIt) {
+    struct Case {
+        bool kitAutomatic, vehicleSemiAutomatic, shown;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{true, true, false}, Case{false, false, false},
+                          Case{false, true, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "kit automatic " << c.kitAutomatic << ", semi-automatic " << c.vehicleSemiAutomatic);
+        kit.automaticGear = c.kitAutomatic;
+        car->semiAutomatic = c.vehicleSemiAutomatic;
+        frames(1);
+        EXPECT_EQ(shown("GearUp"), c.shown);
+        EXPECT_EQ(shown("GearDown"), c.shown);
+    }
+
+    ASSERT_EQ(car->currentGear(), 1);
+    click("GearUp");
+    EXPECT_EQ(car->currentGear(), 2);
+    EXPECT_EQ(textOf("Speedometer/Gear"), "2");
+    click("GearDown");
+    click("GearDown");
+    click("GearDown");
+    EXPECT_EQ(car->currentGear(), -1);
+    EXPECT_EQ(textOf("Speedometer/Gear"), "R");
+}
+
+TEST_F(OnScreenDrivingControlsTest, SpeedometerShowsTheSpeedInTheKitsUnit) {
+    // Frozen game time keeps the physics from changing the speed under the test.
+    engine.time().setTimeScale(0.0);
+    car->object().getComponent<RigidBody>()->setLinearVelocity({0.0f, 0.0f, -25.0f});  // 90 km/h
+    frames(1);
+    EXPECT_EQ(textOf("Speedometer"), "90 km/h");
+    kit.speedUnit = SpeedUnit::Mph;
+    frames(1);
+    EXPECT_EQ(textOf("Speedometer"), "56 mph");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "scenes/ProvingGroundScene.h"
+#include "tests/vehicle/VehicleTestSupport.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class ProvingGround : public enginetest::EngineFixture {
+protected:
+    void build(const std::string& tuning = "hatchback") {
+        load([&](engine::Scene& s) { buildProvingGround(s, engine::VehicleTunings::byName(tuning)); });
+        vehicle = scene().findRoot("Vehicle");
+        frames(1);
+    }
+    SceneObject& at(const std::string& path) {
+        SceneObject* found = scene().findPath(path);
+        if (!found) throw std::runtime_error("missing " + path);
+        return *found;
+    }
+    SceneObject* vehicle = nullptr;
+};
+
+TEST_F(ProvingGround, ProvingGroundHasItsNamedParts) {
+    build();
+    EXPECT_EQ(vehicle->tag(), "Player");
+    EXPECT_EQ(engine.scenes().findWithTag("Player"), vehicle);
+    auto* engineNote = at("Vehicle/All Audio Sources").getComponent<engine::AudioSource>();
+    ASSERT_NE(engineNote, nullptr);
+    EXPECT_EQ(engineNote->clip, "engine");
+    EXPECT_TRUE(engineNote->loop);
+    EXPECT_FALSE(at("Vehicle/drivercam").activeSelf());
+    EXPECT_NE(at("Vehicle/drivercam").getComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(at("DrivingControls").getComponent<engine::DrivingControls>(), nullptr);
+    EXPECT_NE(at("Sun").getComponent<engine::DirectionalLight>(), nullptr);
+
+    auto* camera = at("VehicleCamera").getComponent<engine::VehicleCamera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->target().get(), vehicle);
+    EXPECT_EQ(at("VehicleCamera").child(0)->name(), "CameraRig");
+    EXPECT_NE(at("VehicleCamera/CameraRig").getComponent<engine::Camera>(), nullptr);
+
+    for (const char* solid : {"Ground", "Ramp", "Jump/Takeoff", "Jump/Landing", "LoopCourse/Loop/Up0",
+                              "LoopCourse/Loop/Up1", "LoopCourse/Loop/Down0", "LoopCourse/Loop/Down1"})
+        EXPECT_NE(at(solid).getComponent<engine::MeshRenderer>(), nullptr) << solid;
+    for (const char* shaped : {"Ramp", "Jump/Takeoff", "LoopCourse/Loop/Up1", "LoopCourse/Loop/Down0"})
+        EXPECT_NE(at(shaped).getComponent<engine::MeshCollider>(), nullptr) << shaped;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(at("Vehicle/Body/Shell" + std::to_string(i)).getComponent<engine::MeshRenderer>(), nullptr);
+    auto* controller = vehicle->getComponent<engine::VehicleController>();
+    ASSERT_EQ(controller->wheelVisuals.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(controller->wheelVisuals[static_cast<std::size_t>(i)].get(),
+                  &at("Vehicle/Wheel" + std::to_string(i)));
+}
+
+TEST_F(ProvingGround, ProvingGroundLoopCollisionFollowsItsMeshDescription) {
+    build();
+    auto& physics = engine.get<engine::PhysicsWorld>();
+    StuntLoop loop;
+    SceneObject& top = at("LoopCourse/Loop/Up1");
+    // A ray straight down through the middle of the circle meets the track's inner face at the bottom of
+    // the way up's circle, whose centre sits where the arcs put it.
+    glm::vec3 centre = top.transform().transformPoint({0, loop.radius, 0});
+    auto hit = physics.raycast(centre + glm::vec3(0, 0.5f, 0), {0, 1, 0}, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &top);
+    EXPECT_NEAR(hit->point.y - centre.y, loop.radius, 0.02f) << "the inner face is the radius away";
+    EXPECT_NEAR(hit->normal.y, -1.0f, 1e-3f) << "the driving side faces the inside";
+}
+
+TEST_F(ProvingGround, ProvingGroundWheelsFollowTheSuspension) {
+    build();
+    frames(60);
+    auto* controller = vehicle->getComponent<engine::VehicleController>();
+    const auto& settings = controller->settings();
+    for (std::size_t i = 0; i < 4; ++i) {
+        glm::vec3 local =
+            vehicle->transform().inverseTransformPoint(controller->wheelVisuals[i]->transform().position());
+        EXPECT_NEAR(local.x, settings.wheels[i].position.x, 1e-3f);
+        EXPECT_NEAR(local.z, settings.wheels[i].position.z, 1e-3f);
+        // Standing, each wheel is pushed up into its arch by the sag.
+        EXPECT_GT(local.y, settings.wheels[i].position.y);
+        EXPECT_LT(local.y, settings.wheels[i].position.y + 0.1f);
+    }
+}
+
+struct CountingRecorder : engine::Component {
+    std::multiset<std::string> entered, exited;
+    int inside = 0;  ///< "parking" pairs, as the game's parking detector counts them
+    void OnTriggerEnter(SceneObject& other) override {
+        entered.insert(other.name());
+        if (other.compareTag("parking")) ++inside;
+    }
+    void OnTriggerExit(SceneObject& other) override {
+        exited.insert(other.name());
+        if (other.compareTag("parking")) --inside;
+    }
+};
+
+TEST_F(ProvingGround, ProvingGroundGatesReportEveryColliderOfTheVehicle) {
+    build();
+    auto& recorder = vehicle->addComponent<CountingRecorder>();
+    scene()
+        .findRoot("DrivingControls")
+        ->getComponent<engine::DrivingControls>()
+        ->setOverride(1.0f, 0.0f, 0.0f);
+    // The start faces the row of gates on the loop's approach; the last one is 20 m before the loop.
+    glm::vec3 start = vehicle->transform().position();
+    for (int i = 0; i < 30 * 60 && glm::length(vehicle->transform().position() - start) < 140.0f; ++i)
+        frames(1);
+    for (int g = 0; g < 5; ++g) {
+        EXPECT_EQ(recorder.entered.count("Gate" + std::to_string(g)), 5u) << g;
+        EXPECT_EQ(recorder.exited.count("Gate" + std::to_string(g)), 5u) << g;
+    }
+}
+
+class ParkingBay : public ProvingGround, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ParkingBay, OnlyAVehicleFullyInsideCountsTenOrMore) {
+    build(GetParam());
+    auto& recorder = vehicle->addComponent<CountingRecorder>();
+    auto& body = *vehicle->getComponent<engine::RigidBody>();
+    glm::vec3 bay = ProvingGroundLayout::kParkingBay;
+
+    body.teleport(bay + glm::vec3(0, 0, 20), glm::quat(1, 0, 0, 0));
+    frames(30);
+    ASSERT_EQ(recorder.inside, 0);
+    // Halfway in, nose first.
+    body.teleport(bay + glm::vec3(0, 0, 3.0f), glm::quat(1, 0, 0, 0));
+    frames(30);
+    EXPECT_LT(recorder.inside, 10) << "half in";
+    body.teleport(bay, glm::quat(1, 0, 0, 0));
+    frames(30);
+    EXPECT_GE(recorder.inside, 10) << "fully in";
+    body.teleport(bay + glm::vec3(0, 0, 20), glm::quat(1, 0, 0, 0));
+    frames(30);
+    EXPECT_EQ(recorder.inside, 0) << "every entry has its exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(ProvingGround, ParkingBay, ::testing::ValuesIn(engine::VehicleTunings::names()),
+                         [](const auto& param) { return param.param; });
+
+}  // namespace

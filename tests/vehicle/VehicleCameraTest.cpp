@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "tests/core/EngineFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::VehicleCamera;
+
+/// A target object and the kit camera with its rig, stepped at a chosen frame rate.
+class CameraFixture : public enginetest::EngineFixture {
+protected:
+    engine::Input& input = engine.services().add(std::make_unique<engine::Input>());
+    SceneObject* target = nullptr;
+    SceneObject* rig = nullptr;
+    VehicleCamera* camera = nullptr;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        load([this](engine::Scene& s) {
+            target = &s.createObject("Car");
+            SceneObject& pivot = s.createObject("VehicleCamera");
+            camera = &pivot.addComponent<VehicleCamera>();
+            rig = &pivot.createChild("CameraRig");
+            rig->addComponent<engine::Camera>();
+        });
+        camera->setTarget(*target);
+        frames(1);
+    }
+    void run(double seconds, double fps) {
+        for (int i = 0; i < static_cast<int>(seconds * fps + 0.5); ++i) engine.runFrame(1.0 / fps);
+    }
+    glm::vec3 rigPosition() const { return rig->transform().position(); }
+};
+
+TEST_F(CameraFixture, VehicleCameraChaseSitsBehindAndAboveLookingAtTheTarget) {
+    EXPECT_EQ(camera->mode(), VehicleCamera::kThirdPerson);
+    glm::vec3 eye = rigPosition();
+    EXPECT_NEAR(eye.x, 0.0f, 1e-4f);
+    EXPECT_GT(eye.z, 4.0f) << "behind is +Z for a target facing -Z";
+    EXPECT_GT(eye.y, 1.5f);
+    glm::vec3 toTarget =
+        glm::normalize(target->transform().position() + glm::vec3(0, camera->pivotHeight, 0) - eye);
+    EXPECT_NEAR(glm::dot(rig->transform().forward(), toTarget), 1.0f, 1e-4f);
+}
+
+TEST_F(CameraFixture, VehicleCameraFollowsTheSameWayAtAnyFrameRate) {
+    auto after = [&](double fps) {
+        SetUp();  // a fresh scene and camera
+        target->transform().setLocalPosition({10, 0, 0});
+        target->transform().setLocalRotation(engine::yawRotation(90.0f));
+        run(0.5, fps);
+        return std::pair{camera->yawDegrees(), camera->transform().position().x};
+    };
+    auto [yaw30, x30] = after(30.0);
+    auto [yaw120, x120] = after(120.0);
+    EXPECT_GT(yaw30, 30.0f) << "turns towards the new heading";
+    EXPECT_LT(yaw30, 89.0f) << "smoothly, not at once";
+    EXPECT_NEAR(yaw30, yaw120, 0.5f);
+    EXPECT_NEAR(x30, x120, 0.05f);
+    run(5.0, 60.0);
+    EXPECT_NEAR(camera->yawDegrees(), 90.0f, 0.5f);
+    EXPECT_NEAR(camera->transform().position().x, 10.0f, 0.01f);
+}
+
+TEST_F(CameraFixture, VehicleCameraOrbitTurnsByDragAndKeepsItsAngleOtherwise) {
+    camera->setMode(VehicleCamera::kOrbit);
+    input.pointerEvent(1, {100, 300}, true);
+    frames(1);
+    input.pointerMove(1, {200, 300});
+    frames(1);
+    EXPECT_NEAR(camera->yawDegrees(), -100.0f * camera->orbitDegreesPerPixel, 1e-3f);
+    input.pointerEvent(1, {200, 300}, false);
+    float held = camera->yawDegrees();
+    target->transform().setLocalRotation(engine::yawRotation(120.0f));
+    frames(120);
+    EXPECT_EQ(camera->yawDegrees(), held) << "the target's heading does not turn an orbit";
+    camera->setMode(VehicleCamera::kThirdPerson);
+    frames(300);
+    EXPECT_NEAR(camera->yawDegrees(), 120.0f, 0.5f);
+}
+
+TEST_F(CameraFixture, VehicleCameraRefusesUnknownModes) {
+    camera->setMode(3);
+    EXPECT_EQ(camera->mode(), VehicleCamera::kThirdPerson);
+    EXPECT_TRUE(log.contains("VehicleCamera: no camera mode 3 (0 third person, 6 orbit)"));
+}
+
+TEST_F(CameraFixture, VehicleCameraHoldsItsHeadingWhileTheTargetIsUpsideDown) {
+    target->transform().setLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0)));
+    frames(120);
+    EXPECT_NEAR(camera->yawDegrees(), 0.0f, 1e-3f);
+}
+
+}  // namespace
