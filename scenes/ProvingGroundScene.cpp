@@ -14,7 +14,9 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshGenerator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/OnScreenDrivingControls.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -300,6 +302,10 @@ void buildProvingGround(engine::Scene& scene, const engine::VehicleSettings& veh
     addRampAndJump(scene);
     addParkingBay(scene);
     SceneObject& vehicle = addVehicle(scene, vehicleSettings);
-    root(scene, "DrivingControls", {0, 0, 0}).addComponent<engine::DrivingControls>();
+    auto& controls = root(scene, "DrivingControls", {0, 0, 0}).addComponent<engine::DrivingControls>();
     addCamera(scene, vehicle);
+
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::UiCanvas>();
+    engine::OnScreenDrivingControls::build(canvas, controls);
 }
