@@ -23,6 +23,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshGenerator.h"
+#include "platform/vehicle/BulletVehicleTuning.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
@@ -225,13 +226,7 @@ private:
             chassis.get(), engine::collision::kDynamic,
             btBroadphaseProxy::DefaultFilter | engine::collision::kDynamic | engine::collision::kTrigger);
 
-        btRaycastVehicle::btVehicleTuning tuning;
-        tuning.m_suspensionStiffness = s.suspensionStiffness;
-        tuning.m_suspensionCompression = s.compressionDamping;
-        tuning.m_suspensionDamping = s.reboundDamping;
-        tuning.m_maxSuspensionTravelCm = s.suspensionTravel * 100.0f;
-        tuning.m_frictionSlip = s.tyreGrip;
-        tuning.m_maxSuspensionForce = s.maxSuspensionForceG * s.massKg * 9.81f;
+        btRaycastVehicle::btVehicleTuning tuning = engine::bulletVehicleTuning(s, 9.81f);
         raycaster_ = std::make_unique<btDefaultVehicleRaycaster>(&world_);
         vehicle_ = std::make_unique<btRaycastVehicle>(tuning, chassis.get(), raycaster_.get());
         vehicle_->setCoordinateSystem(0, 1, 2);

@@ -12,6 +12,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/vehicle/BulletVehicleTuning.h"
 #include "platform/vehicle/KitSettings.h"
 #include "platform/vehicle/VehicleRaycaster.h"
 
@@ -105,13 +106,7 @@ void VehicleController::attach(RigidBody& body) {
     PhysicsWorld& world = engine().get<PhysicsWorld>();
     btRigidBody& chassis = body.bulletBody();
     if (!vehicle_) {
-        btRaycastVehicle::btVehicleTuning tuning;
-        tuning.m_suspensionStiffness = settings_.suspensionStiffness;
-        tuning.m_suspensionCompression = settings_.compressionDamping;
-        tuning.m_suspensionDamping = settings_.reboundDamping;
-        tuning.m_maxSuspensionTravelCm = settings_.suspensionTravel * 100.0f;
-        tuning.m_frictionSlip = settings_.tyreGrip;
-        tuning.m_maxSuspensionForce = settings_.maxSuspensionForceG * settings_.massKg * kGravity;
+        btRaycastVehicle::btVehicleTuning tuning = bulletVehicleTuning(settings_, kGravity);
         raycaster_ = std::make_unique<VehicleRaycaster>(world.bulletWorld(), chassis);
         vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster_.get());
         vehicle_->setCoordinateSystem(0, 1, 2);
