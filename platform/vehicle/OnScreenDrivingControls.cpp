@@ -95,10 +95,6 @@ OnScreenSteering steeringFor(const KitSettings& kit) {
     return kit.useTilt ? OnScreenSteering::Tilt : OnScreenSteering::Buttons;
 }
 
-std::string gearName(int gear) {
-    return gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear);
-}
-
 template <class T>
 void setShown(const Handle<T>& widget, bool shown) {
     if (T* component = widget.get(); component && component->object().activeSelf() != shown)
@@ -200,7 +196,7 @@ void OnScreenDrivingControls::showSpeed(const VehicleController& vehicle, const 
     bool mph = kit.speedUnit == SpeedUnit::Mph;
     long whole = std::lround(mph ? vehicle.speedMph() : vehicle.speedKmh());
     if (speed_) speed_->text = std::to_string(whole) + (mph ? " mph" : " km/h");
-    if (gear_) gear_->text = gearName(vehicle.currentGear());
+    if (gear_) gear_->text = vehicle.gearName();
 }
 
 void OnScreenDrivingControls::paintPressed() const {

@@ -253,11 +253,15 @@ void VehicleController::placeWheelVisuals() {
     }
 }
 
+std::string VehicleController::gearName() const {
+    int gear = currentGear();
+    return gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear);
+}
+
 void VehicleController::inspect(InspectFields& out) const {
     bool mph = KitSettings::of(engine()).speedUnit == SpeedUnit::Mph;
-    int gear = currentGear();
     out.emplace_back("speed", fixedDecimals(mph ? speedMph() : speedKmh(), 1));
-    out.emplace_back("gear", gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear));
+    out.emplace_back("gear", gearName());
 }
 
 }  // namespace engine

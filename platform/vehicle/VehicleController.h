@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,8 @@ public:
     void gearDown();
 
     int currentGear() const { return gearbox_.gear(); }
+    /// The gear as a driver reads it: "R", "N", "1", "2"...
+    std::string gearName() const;
     float rpm() const { return rpm_; }
     /// Speed along the ground the wheels stand on (what a speedometer shows), km/h and mph.
     float speedKmh() const;
