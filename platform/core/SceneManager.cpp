@@ -72,7 +72,14 @@ SceneObject& SceneManager::instantiate(std::string_view templateName, SceneObjec
     const ObjectTemplates::Builder* builder = engine_.templates().find(templateName);
     if (!builder) throw std::invalid_argument("no object template '" + std::string(templateName) + "'");
     SceneObject& made = staging_->createObject(std::string(templateName));
-    (*builder)(made);
+    try {
+        (*builder)(made);
+    } catch (...) {
+        // A half-built object must not linger off-scene.
+        Lifecycle::tearDown(made);
+        made.detach();
+        throw;
+    }
     if (parent)
         made.setParent(parent);
     else

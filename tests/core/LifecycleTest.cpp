@@ -205,4 +205,17 @@ TEST_F(LifecycleTest, TemplatesAreBuiltOffSceneAndActivatedInOneStep) {
     EXPECT_THROW(engine.scenes().instantiate("missing"), std::invalid_argument);
 }
 
+TEST_F(LifecycleTest, ATemplateThatFailsToBuildLeavesNothingBehind) {
+    engine::ObjectRef halfBuilt;
+    engine.templates().add("broken", [&](SceneObject& root) {
+        halfBuilt = root;
+        root.addComponent<Recorder>(journal, "broken");
+        throw std::runtime_error("missing part");
+    });
+    load([](engine::Scene&) {});
+    EXPECT_THROW(engine.scenes().instantiate("broken"), std::runtime_error);
+    EXPECT_FALSE(halfBuilt);
+    EXPECT_TRUE(journal.empty());  // never awoken, so no OnDestroy either
+}
+
 }  // namespace
