@@ -13,6 +13,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/StaticValues.h"
 #include "platform/core/Time.h"
+#include "platform/core/WalkBuffers.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineRunner& routines() { return routines_; }
+    WalkBuffers& walkBuffers() { return walkBuffers_; }
 
     template <class T>
     T& get() const {
@@ -73,6 +75,7 @@ private:
     MainThreadQueue mainThread_;
     DelayedCalls delayedCalls_;
     RoutineRunner routines_{time_};
+    WalkBuffers walkBuffers_;  // before the scenes, whose teardown walks
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Handle<Component>> pendingStarts_;
     double fixedAccumulator_ = 0.0;

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TreeWalk.h"
 
 namespace engine {
 
@@ -43,11 +44,19 @@ void Lifecycle::refresh(Component& c) {
     }
 }
 
-void Lifecycle::refreshTree(SceneObject& object) {
+void Lifecycle::refreshComponents(SceneObject& object) {
     Handle<SceneObject> self(object);
-    // Indices, not iterators: a hook may add components or children while we walk.
+    // Indices, not iterators: a hook may add components while we go.
     for (std::size_t i = 0; i < object.components_.size() && self; ++i) refresh(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size() && self; ++i) refreshTree(*object.children_[i]);
+}
+
+void Lifecycle::refreshTree(SceneObject& object) {
+    TreeWalk walk(object.engine().walkBuffers());
+    walk.add(object);
+    walk.run([](SceneObject& each) {
+        refreshComponents(each);
+        return true;
+    });
 }
 
 void Lifecycle::tearDown(SceneObject& object) {
@@ -67,6 +76,8 @@ void Lifecycle::destroyComponents(SceneObject& object) {
         engine.routines().stop(c);
         c.expire();
     }
+    // Indices are safe here: nothing moves into or out of a subtree being torn down (see setParent), and
+    // children made by an OnDestroy are appended and go with it.
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         object.children_[i]->tearingDown_ = true;
         destroyComponents(*object.children_[i]);

@@ -12,7 +12,9 @@ class Lifecycle {
 public:
     /// Brings one component's callbacks in line with its enabled flag and its object's state.
     static void refresh(Component& component);
-    /// Refreshes this object's components, then its children's, in pre-order.
+    /// Refreshes one object's components, in order.
+    static void refreshComponents(SceneObject& object);
+    /// Refreshes the components of the subtree, in pre-order over the subtree as it stood at the call.
     static void refreshTree(SceneObject& object);
     /// OnDisable (where live) over the subtree, then OnDestroy for every awoken component, then
     /// every handle to the subtree reads none. The caller frees the storage.

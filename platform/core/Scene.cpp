@@ -1,7 +1,9 @@
 #include "platform/core/Scene.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TreeWalk.h"
 
 namespace engine {
 
@@ -33,16 +35,10 @@ SceneObject* Scene::findPath(std::string_view path) const {
     return top->findPath(path.substr(slash + 1));
 }
 
-namespace {
-bool walkTree(SceneObject& object, const std::function<bool(SceneObject&)>& visit) {
-    if (!visit(object)) return true;
-    for (std::size_t i = 0; i < object.childCount(); ++i) walkTree(*object.child(i), visit);
-    return true;
-}
-}  // namespace
-
 void Scene::walk(const std::function<bool(SceneObject&)>& visit) const {
-    for (std::size_t i = 0; i < roots_.size(); ++i) walkTree(*roots_[i], visit);
+    TreeWalk walk(engine_.walkBuffers());
+    walk.add(*this);
+    walk.run(visit);
 }
 
 SceneObject* Scene::findWithTag(std::string_view tag) const {
@@ -58,14 +54,39 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 void Scene::activate() {
     if (live_) return;
     live_ = true;
-    for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::refreshTree(*roots_[i]);
+    TreeWalk walk(engine_.walkBuffers());
+    walk.add(*this);
+    walk.run([](SceneObject& object) {
+        Lifecycle::refreshComponents(object);
+        return true;
+    });
 }
 
 void Scene::unload() {
     // OnDisable reaches the whole scene before any OnDestroy runs.
     live_ = false;
-    for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::refreshTree(*roots_[i]);
-    for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::tearDown(*roots_[i]);
+    {
+        TreeWalk disable(engine_.walkBuffers());
+        disable.add(*this);
+        disable.run([](SceneObject& object) {
+            Lifecycle::refreshComponents(object);
+            return true;
+        });
+    }
+    // Only what is still ours (an OnDisable may have kept its object across loads), and again until no
+    // root is left alive: an OnDestroy may have made another object a root.
+    for (bool toreDown = true; toreDown;) {
+        toreDown = false;
+        TreeWalk destroy(engine_.walkBuffers());
+        destroy.add(*this);
+        destroy.run([&](SceneObject& object) {
+            if (&object.scene() == this && !object.parent()) {
+                Lifecycle::tearDown(object);
+                toreDown = true;
+            }
+            return false;
+        });
+    }
     roots_.clear();
 }
 

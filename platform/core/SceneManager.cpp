@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TreeWalk.h"
 
 namespace engine {
 
@@ -64,8 +65,11 @@ SceneObject* SceneManager::findPath(std::string_view path) const {
 }
 
 void SceneManager::walk(const std::function<bool(SceneObject&)>& visit) const {
-    if (current_) current_->walk(visit);
-    persistent_->walk(visit);
+    // One snapshot of both scenes: an object kept across loads on the way is not met a second time.
+    TreeWalk walk(engine_.walkBuffers());
+    if (current_) walk.add(*current_);
+    walk.add(*persistent_);
+    walk.run(visit);
 }
 
 SceneObject& SceneManager::instantiate(std::string_view templateName, SceneObject* parent) {
@@ -74,16 +78,16 @@ SceneObject& SceneManager::instantiate(std::string_view templateName, SceneObjec
     SceneObject& made = staging_->createObject(std::string(templateName));
     try {
         (*builder)(made);
+        if (parent)
+            made.setParent(parent);
+        else
+            made.moveToScene(current_ ? *current_ : *persistent_);
     } catch (...) {
-        // A half-built object must not linger off-scene.
+        // A half-built or unplaceable object must not linger off-scene.
         Lifecycle::tearDown(made);
         made.detach();
         throw;
     }
-    if (parent)
-        made.setParent(parent);
-    else
-        made.moveToScene(current_ ? *current_ : *persistent_);
     return made;
 }
 

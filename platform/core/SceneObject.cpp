@@ -79,8 +79,21 @@ void SceneObject::setSceneRecursive(Scene& scene) {
     for (auto& c : children_) c->setSceneRecursive(scene);
 }
 
+bool SceneObject::beingTornDown() const {
+    for (const SceneObject* at = this; at; at = at->parent_)
+        if (at->tearingDown_) return true;
+    return false;
+}
+
+void SceneObject::refuseMoveWhileTornDown(const SceneObject* newParent) const {
+    // The teardown walks the subtree it started with; nothing may leave or join it on the way.
+    if (beingTornDown() || (newParent && newParent->beingTornDown()))
+        throw std::logic_error("cannot move '" + path() + "' into or out of an object being destroyed");
+}
+
 void SceneObject::setParent(SceneObject* newParent) {
     if (newParent == parent_) return;
+    refuseMoveWhileTornDown(newParent);
     for (const SceneObject* p = newParent; p; p = p->parent_)
         if (p == this) throw std::logic_error("cannot parent '" + path() + "' under its own descendant");
     glm::vec3 worldPosition = transform_.position();
@@ -100,6 +113,7 @@ void SceneObject::setParent(SceneObject* newParent) {
 
 void SceneObject::moveToScene(Scene& target) {
     if (scene_ == &target && !parent_) return;
+    refuseMoveWhileTornDown(nullptr);
     bool before = activeInHierarchy();
     glm::vec3 worldPosition = transform_.position();
     glm::quat worldRotation = transform_.rotation();

@@ -55,6 +55,7 @@ public:
     /// A new child at the end of the children; active unless told otherwise.
     SceneObject& createChild(std::string name, bool active = true);
     /// Moves this object under `newParent` (nullptr: a root of its scene), keeping its world pose.
+    /// Throws std::logic_error when either side is being destroyed.
     void setParent(SceneObject* newParent);
     /// Makes this object a root of `target` (another scene), keeping its world pose.
     void moveToScene(Scene& target);
@@ -107,6 +108,8 @@ private:
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> detach();
     void setSceneRecursive(Scene& scene);
+    bool beingTornDown() const;
+    void refuseMoveWhileTornDown(const SceneObject* newParent) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -218,4 +218,44 @@ TEST_F(LifecycleTest, ATemplateThatFailsToBuildLeavesNothingBehind) {
     EXPECT_TRUE(journal.empty());  // never awoken, so no OnDestroy either
 }
 
+/// Records its OnDestroy like any other, then runs `onDestroy`.
+class DestroyHook : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (onDestroy) onDestroy();
+    }
+};
+
+TEST_F(LifecycleTest, NothingLeavesOrJoinsASubtreeWhileItIsTornDown) {
+    engine::ObjectRef doomedKid, bystanderKid;
+    load([&](engine::Scene& s) {
+        // An object made a root while the scene unloads is still torn down with it.
+        s.createObject("early").addComponent<DestroyHook>(journal, "early").onDestroy = [&] {
+            bystanderKid->setParent(nullptr);
+        };
+        SceneObject& doomed = s.createObject("doomed");
+        doomedKid = doomed.createChild("kid");
+        doomedKid->addComponent<Recorder>(journal, "doomed/kid");
+        // A hierarchy change from inside a teardown is refused and logged; the kid goes with its parent.
+        doomed.addComponent<DestroyHook>(journal, "doomed").onDestroy = [&] { doomedKid->setParent(nullptr); };
+        SceneObject& later = s.createObject("later");
+        bystanderKid = later.createChild("kid");
+        bystanderKid->addComponent<Recorder>(journal, "later/kid");
+    });
+    scene().findRoot("doomed")->destroy();
+    frames(1);
+    EXPECT_EQ(only("OnDestroy"), (std::vector<std::string>{"doomed.OnDestroy", "doomed/kid.OnDestroy"}));
+    EXPECT_FALSE(doomedKid);
+    EXPECT_TRUE(log.contains("cannot move 'doomed/kid' into or out of an object being destroyed"));
+
+    journal.clear();
+    ASSERT_TRUE(engine.scenes().requestLoad(1));
+    frames(1);
+    EXPECT_EQ(only("OnDestroy"), (std::vector<std::string>{"early.OnDestroy", "later/kid.OnDestroy"}));
+    EXPECT_FALSE(bystanderKid);
+}
+
 }  // namespace
