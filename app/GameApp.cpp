@@ -11,6 +11,7 @@
 #include "Scripts/EventManager.h"
 #include "Scripts/Menu_EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
+#include "Scripts/SteeringWheelScript.h"
 #include "app/ConsoleOverlay.h"
 #include "app/ScriptRunner.h"
 #include "app/commands/AudioCommands.h"
@@ -63,6 +64,7 @@ GameApp::GameApp(const GameOptions& options)
     registerGameScenes(engine_->scenes());
     Constants::registerStatics(engine_->statics());
     Menu_UI_Controllers::registerStatics(engine_->statics());
+    SteeringWheelScript::registerStatics(engine_->statics());
     registerCommands();
 }
 

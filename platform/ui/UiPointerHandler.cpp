@@ -15,6 +15,7 @@ bool UiPointerHandler::holds(int pointerId) const {
 bool UiPointerHandler::pointerDown(int pointerId, glm::vec2 position) {
     if (!interactable || !isActiveAndEnabled() || holds(pointerId)) return false;
     held_.push_back({pointerId, position});
+    reporting_ = pointerId;
     onDown(position);
     return true;
 }
@@ -23,6 +24,7 @@ void UiPointerHandler::pointerMoved(int pointerId, glm::vec2 position) {
     auto it = find(pointerId);
     if (it == held_.end() || it->position == position) return;
     it->position = position;
+    reporting_ = pointerId;
     onMoved(position);
 }
 
@@ -30,6 +32,7 @@ void UiPointerHandler::pointerUp(int pointerId, glm::vec2 position, bool over) {
     auto it = find(pointerId);
     if (it == held_.end()) return;
     held_.erase(it);
+    reporting_ = pointerId;
     onUp(position, over);
 }
 
@@ -42,7 +45,10 @@ void UiPointerHandler::OnDisable() {
     // Oldest first, each where it was last seen.
     std::vector<Held> letGo;
     letGo.swap(held_);
-    for (const Held& h : letGo) onUp(h.position, false);
+    for (const Held& h : letGo) {
+        reporting_ = h.pointerId;
+        onUp(h.position, false);
+    }
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     /// Releases the pointer off the widget where it was last seen.
     void letGo(int pointerId);
     bool holds(int pointerId) const;
+    /// The pointer whose press, move or release is being reported: valid inside the hooks below and
+    /// whatever they raise, so a widget that follows one finger can ignore the others.
+    int reportingPointer() const { return reporting_; }
 
     /// Lets go of every held pointer; a subclass that overrides it calls this one.
     void OnDisable() override;
@@ -48,6 +51,7 @@ private:
     std::vector<Held>::iterator find(int pointerId);
 
     std::vector<Held> held_;
+    int reporting_ = 0;
 };
 
 }  // namespace engine
