@@ -1,7 +1,7 @@
 #pragma once
 
 // Travels in hub events and is remembered by the menu as a number: the values never change.
-enum eMenuPanelState : int {
+enum class eMenuPanelState : int {
     ModeSelectionPanel = 1,
     GaragePanel = 2,
     SettingPanel = 3,

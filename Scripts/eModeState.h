@@ -1,7 +1,7 @@
 #pragma once
 
 // Travels in hub events; 0 (never chosen) matches no member.
-enum eModeState : int {
+enum class eModeState : int {
     Beginner = 1,
     Advanced = 2,
     Challenge = 3,

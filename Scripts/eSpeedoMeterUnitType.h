@@ -1,7 +1,7 @@
 #pragma once
 
 // Stored in the preference store and compared as numbers: the values never change.
-enum eSpeedoMeterUnitType : int {
+enum class eSpeedoMeterUnitType : int {
     KMH = 1,
     MPH = 2,
 };

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "Scripts/Constants.h"
@@ -6,6 +8,8 @@
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/eMenuPanelState.h"
 #include "Scripts/eSpeedoMeterUnitType.h"
+#include "Scripts/eSteerControlType.h"
+#include "Scripts/eVehicleTransmitionType.h"
 #include "tests/core/EngineFixture.h"
 
 using namespace enginetest;
@@ -17,7 +21,7 @@ class ModeListener : public engine::Component {
 public:
     void OnEnable() override { EventManager::SetModeStateEvent.subscribe(this, &ModeListener::SetMode); }
     void OnDisable() override { EventManager::SetModeStateEvent.unsubscribe(this, &ModeListener::SetMode); }
-    void SetMode(eModeState mode) { heard.push_back(mode); }
+    void SetMode(eModeState mode) { heard.push_back(static_cast<int>(mode)); }
     std::vector<int> heard;
 };
 
@@ -51,8 +55,8 @@ TEST_F(EventHubTest, ADisabledAndReEnabledListenerIsCalledOncePerRaise) {
     listener->setEnabled(true);
     listener->object().setActive(false);
     listener->object().setActive(true);
-    EventManager::SetModeStateEvent.raise(Advanced);
-    EXPECT_EQ(listener->heard, (std::vector<int>{Advanced}));
+    EventManager::SetModeStateEvent.raise(eModeState::Advanced);
+    EXPECT_EQ(listener->heard, (std::vector<int>{static_cast<int>(eModeState::Advanced)}));
 }
 
 TEST_F(EventHubTest, AVehicleActivatedInsideARaiseHearsTheModeAnnouncedAfterwards) {
@@ -63,9 +67,9 @@ TEST_F(EventHubTest, AVehicleActivatedInsideARaiseHearsTheModeAnnouncedAfterward
         onVehicle = &list.createChild("car1", false).addComponent<ModeListener>();
         s.createObject("VehicleManager").addComponent<VehicleSwitcher>().vehicles = list;
     });
-    Menu_UI_Controllers::modeSelectionState = Beginner;
+    Menu_UI_Controllers::modeSelectionState = eModeState::Beginner;
     EventManager::SwitchVehicleEvent.raise(1);
-    EXPECT_EQ(onVehicle->heard, (std::vector<int>{Beginner}));
+    EXPECT_EQ(onVehicle->heard, (std::vector<int>{static_cast<int>(eModeState::Beginner)}));
 }
 
 TEST_F(EventHubTest, WithoutAModeChoiceListenersReceiveZero) {
@@ -105,20 +109,34 @@ TEST_F(EventHubTest, ConsoleRaisesHubEventsByNameWithTextPayloads) {
     engine::NamedEvent* event = engine::EventRegistry::instance().find("SetModeStateEvent");
     ASSERT_NE(event, nullptr);
     event->raiseFromText({"2"}, engine);
-    EXPECT_EQ(listener->heard, (std::vector<int>{Advanced}));
+    EXPECT_EQ(listener->heard, (std::vector<int>{static_cast<int>(eModeState::Advanced)}));
     EXPECT_THROW(event->raiseFromText({}, engine), engine::BadArgument);
 }
+
+// Scoped, so that a component's fields may carry the members' names (a HUD's `SteeringWheel` object,
+// the menu's `GaragePanel`) without the two meaning one another.
+static_assert(!std::is_convertible_v<eSteerControlType, int> && !std::is_convertible_v<eMenuPanelState, int> &&
+              !std::is_convertible_v<eModeState, int> && !std::is_convertible_v<eSpeedoMeterUnitType, int> &&
+              !std::is_convertible_v<eVehicleTransmitionType, int>);
 
 TEST(StoredEnumerations, KeepTheNumbersThatSavedDataUses) {
     struct Case {
         int value;
         int expected;
     };
+    auto n = [](auto member) { return static_cast<int>(member); };
+    using S = eSteerControlType;
+    using T = eVehicleTransmitionType;
+    using U = eSpeedoMeterUnitType;
+    using P = eMenuPanelState;
+    using M = eModeState;
     for (const Case& c : std::initializer_list<Case>{
-             {SteeringWheel, 1}, {SteeringButton, 2}, {SteeringTilt, 3}, {Automatic, 1}, {Manual, 2},
-             {KMH, 1}, {MPH, 2}, {ModeSelectionPanel, 1}, {GaragePanel, 2}, {SettingPanel, 3},
-             {LevelSelectionPanel, 4}, {TapPlayPanel, 5}, {HeaderPanel, 6}, {LoadingPanel, 7}, {ExitPanel, 8},
-             {InfoPanel, 9}, {Beginner, 1}, {Advanced, 2}, {Challenge, 3}})
+             {n(S::SteeringWheel), 1}, {n(S::SteeringButton), 2}, {n(S::SteeringTilt), 3},
+             {n(T::Automatic), 1}, {n(T::Manual), 2}, {n(U::KMH), 1}, {n(U::MPH), 2},
+             {n(P::ModeSelectionPanel), 1}, {n(P::GaragePanel), 2}, {n(P::SettingPanel), 3},
+             {n(P::LevelSelectionPanel), 4}, {n(P::TapPlayPanel), 5}, {n(P::HeaderPanel), 6},
+             {n(P::LoadingPanel), 7}, {n(P::ExitPanel), 8}, {n(P::InfoPanel), 9}, {n(M::Beginner), 1},
+             {n(M::Advanced), 2}, {n(M::Challenge), 3}})
         EXPECT_EQ(c.value, c.expected);
 }
 
