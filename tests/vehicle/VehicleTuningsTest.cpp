@@ -76,6 +76,24 @@ TEST_F(TuningComparison, VehicleTuningsDriveDifferently) {
         if (name != "hatchback") {
             EXPECT_LT(m["hatchback"].turning, m[name].turning) << "hatchback turns tightest, " << name;
         }
+        // The garage's bars rank the vehicles as they measure.
+        engine::VehicleBars bars = engine::VehicleTunings::bars(engine::VehicleTunings::byName(name));
+        engine::VehicleBars sports = engine::VehicleTunings::bars(engine::VehicleTunings::byName("sports"));
+        engine::VehicleBars suv = engine::VehicleTunings::bars(engine::VehicleTunings::byName("suv"));
+        for (float bar : {bars.speed, bars.handling, bars.brake}) {
+            EXPECT_GT(bar, 0.2f) << name;
+            EXPECT_LE(bar, 1.0f) << name;
+        }
+        for (const std::string& other : engine::VehicleTunings::names()) {
+            engine::VehicleBars theirs = engine::VehicleTunings::bars(engine::VehicleTunings::byName(other));
+            EXPECT_EQ(bars.speed > theirs.speed, m[name].topSpeed > m[other].topSpeed) << name << " " << other;
+            EXPECT_EQ(bars.brake > theirs.brake, m[name].braking < m[other].braking) << name << " " << other;
+        }
+        EXPECT_EQ(sports.speed, 1.0f);
+        EXPECT_EQ(sports.brake, 1.0f);
+        if (name != "suv") {
+            EXPECT_GT(bars.handling, suv.handling) << "suv turns widest, " << name;
+        }
         // A small car turns inside 10 m; even the widest inside 16.
         EXPECT_GT(m[name].turning, 9.0f) << name;
         EXPECT_LT(m[name].turning, 16.0f) << name;
