@@ -19,6 +19,9 @@ float unit(float v) {
 DrivingControls::DrivingControls() {
     bind("gearUp", &DrivingControls::gearUp);
     bind("gearDown", &DrivingControls::gearDown);
+    bind("startEngine", &DrivingControls::startEngine);
+    bind("stopEngine", &DrivingControls::stopEngine);
+    bind("toggleEngine", &DrivingControls::toggleEngine);
 }
 
 void DrivingControls::setPedals(float gas, float brake, float handbrake) {
@@ -38,6 +41,18 @@ void DrivingControls::gearUp() {
 
 void DrivingControls::gearDown() {
     if (VehicleController* car = findPlayer()) car->gearDown();
+}
+
+void DrivingControls::startEngine() {
+    if (VehicleController* car = findPlayer()) car->startEngine();
+}
+
+void DrivingControls::stopEngine() {
+    if (VehicleController* car = findPlayer()) car->stopEngine();
+}
+
+void DrivingControls::toggleEngine() {
+    if (VehicleController* car = findPlayer()) car->toggleEngine();
 }
 
 void DrivingControls::setOverride(float throttle, float steer, float brake) {

@@ -34,6 +34,10 @@ public:
     void setSteerButtons(bool left, bool right);
     void gearUp();
     void gearDown();
+    /// The player's engine, for an engine button: bound as "startEngine", "stopEngine", "toggleEngine".
+    void startEngine();
+    void stopEngine();
+    void toggleEngine();
     /// Throttle 0..1, steering -1..1, brake 0..1; all zero hands control back to the player.
     void setOverride(float throttle, float steer, float brake);
     bool overriding() const { return override_.has_value(); }

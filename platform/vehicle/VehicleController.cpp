@@ -10,6 +10,7 @@
 #include "platform/core/TextFormat.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/BulletVehicleTuning.h"
@@ -40,6 +41,9 @@ VehicleController::VehicleController(VehicleSettings settings)
       gearbox_(settings_),
       rpm_(settings_.idleRpm),
       wheelSpin_(settings_.wheels.size(), 0.0f) {
+    bind("startEngine", &VehicleController::startEngine);
+    bind("stopEngine", &VehicleController::stopEngine);
+    bind("toggleEngine", &VehicleController::toggleEngine);
     // With two axles the steered one takes the larger share of the braking, as on a road car.
     int steered = 0;
     for (const WheelSettings& w : settings_.wheels) {
@@ -178,10 +182,10 @@ void VehicleController::drive(RigidBody& body, float dt) {
     if (automatic && currentGear() < 0) std::swap(throttle, brake);
 
     int gear = currentGear();
-    bool coupled = engineRunning && gear != 0 && !gearbox_.shifting();
+    bool coupled = engineRunning_ && gear != 0 && !gearbox_.shifting();
     float engineRpm = powertrain_.engineRpm(gear, speed);
     float freeRpm = powertrain_.idleRpm() + throttle * (powertrain_.maxRpm() - powertrain_.idleRpm());
-    float targetRpm = !engineRunning ? 0.0f : gear == 0 ? freeRpm : engineRpm;
+    float targetRpm = !engineRunning_ ? 0.0f : gear == 0 ? freeRpm : engineRpm;
     rpm_ = moveTowards(rpm_, std::min(targetRpm, powertrain_.maxRpm()), kRevRate * dt);
 
     float force = coupled ? powertrain_.driveForce(gear, engineRpm, throttle) : 0.0f;
@@ -228,7 +232,7 @@ void VehicleController::steer(float dt) {
 
 void VehicleController::Update() {
     float revs = (rpm_ - powertrain_.idleRpm()) / (powertrain_.maxRpm() - powertrain_.idleRpm());
-    sound_.update(object(), engineRunning, revs);
+    sound_.update(object(), engineRunning_, revs);
     if (attached_) placeWheelVisuals();
 }
 
@@ -253,6 +257,13 @@ void VehicleController::placeWheelVisuals() {
     }
 }
 
+int VehicleController::colliderCount() const {
+    int solid = 0;
+    for (const Collider* c : object().getComponentsInChildren<Collider>())
+        if (!c->isTrigger) ++solid;
+    return solid;
+}
+
 std::string VehicleController::gearName() const {
     int gear = currentGear();
     return gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear);
@@ -262,6 +273,8 @@ void VehicleController::inspect(InspectFields& out) const {
     bool mph = KitSettings::of(engine()).speedUnit == SpeedUnit::Mph;
     out.emplace_back("speed", fixedDecimals(mph ? speedMph() : speedKmh(), 1));
     out.emplace_back("gear", gearName());
+    out.emplace_back("engine", engineRunning_ ? "on" : "off");
+    out.emplace_back("colliders", std::to_string(colliderCount()));
 }
 
 }  // namespace engine

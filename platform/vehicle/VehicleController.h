@@ -38,10 +38,18 @@ public:
     float brakeInput = 0.0f;
     float handbrakeInput = 0.0f;
     float steerInput = 0.0f;
-    bool engineRunning = true;
     bool semiAutomatic = false;
     /// Objects placed on the wheels every frame, in the order of the settings' wheels (may hold nones).
     std::vector<ObjectRef> wheelVisuals;
+
+    /// With the engine off the wheels get no drive and no engine braking, and the engine note stops.
+    /// Bound as "startEngine", "stopEngine" and "toggleEngine".
+    void startEngine() { engineRunning_ = true; }
+    void stopEngine() { engineRunning_ = false; }
+    void toggleEngine() { engineRunning_ = !engineRunning_; }
+    bool engineRunning() const { return engineRunning_; }
+    /// The solid colliders that make up the body: each enters a trigger volume on its own.
+    int colliderCount() const;
 
     /// Semi-automatic gearbox: one gear up / down (... 2, 1, N, R). Ignored by the automatic one.
     void gearUp();
@@ -63,7 +71,8 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
-    /// `speed=` in the kit's speed unit with one decimal, `gear=` R, N or the gear number.
+    /// `speed=` in the kit's speed unit with one decimal, `gear=` R, N or the gear number, `engine=` on or
+    /// off, `colliders=` the solid colliders of the body.
     void inspect(InspectFields& out) const override;
 
 private:
@@ -82,6 +91,7 @@ private:
     std::unique_ptr<VehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     bool attached_ = false;
+    bool engineRunning_ = true;
     float rpm_;
     float steerDegrees_ = 0.0f;
     std::vector<float> brakeShares_;  // of the brake force, per wheel

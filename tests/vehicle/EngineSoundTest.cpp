@@ -3,6 +3,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/clips/EngineClip.h"
+#include "platform/core/Scene.h"
+#include "platform/vehicle/DrivingControls.h"
 #include "tests/vehicle/VehicleTestSupport.h"
 
 namespace {
@@ -55,12 +57,35 @@ TEST_F(EngineSound, VehicleEngineSoundPlaysWhileRunningAndRisesWithTheRevs) {
     }
     EXPECT_GT(highest, idle + 0.6f) << "first gear revs high";
 
-    car->engineRunning = false;
+    car->stopEngine();
     frames(1);
     EXPECT_FALSE(note->isPlaying());
-    car->engineRunning = true;
+    car->startEngine();
     frames(1);
     EXPECT_TRUE(note->isPlaying());
+}
+
+TEST_F(EngineSound, DrivingControlsEngineButtonsActOnThePlayerVehicle) {
+    car->object().setTag("Player");
+    auto& controls = car->object().scene().createObject("DrivingControls").addComponent<engine::DrivingControls>();
+    frames(1);
+    controls.call("stopEngine");
+    controls.setOverride(1.0f, 0.0f, 0.0f);
+    frames(120);
+    EXPECT_FALSE(car->engineRunning());
+    EXPECT_FALSE(note->isPlaying());
+    EXPECT_LT(car->speedKmh(), 0.5f);
+
+    controls.call("toggleEngine");
+    frames(60);
+    EXPECT_TRUE(car->engineRunning());
+    EXPECT_TRUE(note->isPlaying());
+    EXPECT_GT(car->speedKmh(), 5.0f);
+
+    controls.call("toggleEngine");
+    EXPECT_FALSE(car->engineRunning());
+    controls.call("startEngine");
+    EXPECT_TRUE(car->engineRunning());
 }
 
 TEST_F(EngineSound, VehicleEngineSoundComesBackWhenItsObjectIsActiveAgain) {

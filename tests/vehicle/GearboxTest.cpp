@@ -76,12 +76,12 @@ TEST_F(Gearbox, VehicleGearboxAutomaticReversesOnTheBrakeFromAStandstill) {
 
 TEST_F(Gearbox, VehicleGearboxEngineOffDrivesNothing) {
     place("hatchback");
-    car->engineRunning = false;
+    car->stopEngine();
     pedals(1.0f, 0.0f);
     frames(120);
     EXPECT_LT(car->speedKmh(), 0.5f);
     EXPECT_EQ(car->rpm(), 0.0f);
-    car->engineRunning = true;
+    car->startEngine();
     frames(60);
     EXPECT_GT(car->speedKmh(), 5.0f);
 }
