@@ -109,7 +109,8 @@ DrivingControls::Drive DrivingControls::manualDrive(const Input* input, float& h
     int held = ((right_ || keyRight) ? 1 : 0) - ((left_ || keyLeft) ? 1 : 0);
     float buttons = ramp_.update(held, kit.buttonSensitivity, kit.buttonGravity,
                                  static_cast<float>(engine().time().unscaledDeltaTime()));
-    float mode = kit.useSteeringWheel ? (wheel_ ? wheel_() : 0.0f) : kit.useTilt ? tilt : 0.0f;
+    const std::function<float()>& wheel = wheel_ ? wheel_ : kitWheel_;
+    float mode = kit.useSteeringWheel ? (wheel ? wheel() : 0.0f) : kit.useTilt ? tilt : 0.0f;
     handbrake = std::max(handbrake_, keyHandbrake ? 1.0f : 0.0f);
     return {std::max({gas_, keyGas ? 1.0f : 0.0f, padGas}),
             std::clamp(mode + buttons + padSteer, -1.0f, 1.0f),

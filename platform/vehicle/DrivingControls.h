@@ -26,8 +26,12 @@ class DrivingControls : public Component {
 public:
     DrivingControls();
 
-    /// The on-screen wheel, -1..1; the scene hands it in.
+    /// A steering wheel of the game's, -1..1, steering in the wheel mode; an empty one hands steering back
+    /// to the kit's own wheel. It stays in force whatever the kit's on-screen controls do.
     void setSteeringWheel(std::function<float()> wheel) { wheel_ = std::move(wheel); }
+    bool hasSteeringWheel() const { return static_cast<bool>(wheel_); }
+    /// The kit's own on-screen wheel, used only while the game has handed in none.
+    void setKitWheel(std::function<float()> wheel) { kitWheel_ = std::move(wheel); }
     /// On-screen pedals, each 0..1, held until set again.
     void setPedals(float gas, float brake, float handbrake);
     /// On-screen steering buttons held.
@@ -59,6 +63,7 @@ private:
     Drive manualDrive(const Input* input, float& handbrake);
 
     std::function<float()> wheel_;
+    std::function<float()> kitWheel_;
     std::optional<Drive> override_;
     float gas_ = 0.0f, brake_ = 0.0f, handbrake_ = 0.0f;
     bool left_ = false, right_ = false;

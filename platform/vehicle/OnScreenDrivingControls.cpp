@@ -8,8 +8,10 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiScreen.h"
 #include "platform/ui/UiText.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/KitSettings.h"
@@ -20,21 +22,8 @@ namespace engine {
 
 namespace {
 
-// Design pixels on the canvas's 1280x720 reference: thumb-sized targets, clear of the screen's edges.
-constexpr float kMargin = 36.0f;
-constexpr float kGap = 24.0f;
-constexpr float kGasSize = 170.0f;
-constexpr float kBrakeSize = 140.0f;
-constexpr float kHandbrakeSize = 110.0f;
-constexpr float kGearSize = 84.0f;
-constexpr float kSteerSize = 150.0f;
-constexpr float kWheelSize = 280.0f;
-constexpr glm::vec2 kSpeedometerSize{220.0f, 60.0f};
 constexpr float kGearBadgeSize = 60.0f;
-
-constexpr glm::vec2 kLowerLeft{0.0f, 0.0f};
-constexpr glm::vec2 kLowerRight{1.0f, 0.0f};
-constexpr glm::vec2 kBottomCentre{0.5f, 0.0f};
+constexpr float kSpeedometerHeight = 60.0f;
 
 constexpr glm::vec4 kFace{0.06f, 0.07f, 0.09f, 0.55f};
 constexpr glm::vec4 kFacePressed{0.45f, 0.49f, 0.55f, 0.75f};
@@ -42,17 +31,25 @@ constexpr glm::vec4 kLabel{0.93f, 0.95f, 0.97f, 1.0f};
 constexpr glm::vec4 kGasLabel{0.62f, 1.00f, 0.66f, 1.0f};
 constexpr glm::vec4 kBrakeLabel{1.00f, 0.62f, 0.58f, 1.0f};
 
+/// A control's size in the kit's own layout (the same in every mode that shows it).
+glm::vec2 controlSize(const std::string& name) {
+    static const DrivingControlsLayout standard = DrivingControlsLayout::standard();
+    for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel})
+        for (const DrivingControlsLayout::Control& c : standard.controls(mode))
+            if (c.name == name) return c.size;
+    return glm::vec2(0.0f);
+}
+
 struct Label {
     const char* text;
     float size;
     glm::vec4 color = kLabel;
 };
 
-/// A round touch button pinned by one of its corners to the same corner of the screen.
-UiButton& roundButton(SceneObject& parent, const char* name, glm::vec2 corner, glm::vec2 position, float size,
-                      const Label& label) {
+/// A round touch button, sized by the layout; arranging places it.
+UiButton& roundButton(SceneObject& parent, const char* name, const Label& label) {
     SceneObject& object = parent.createChild(name);
-    object.addComponent<UiRect>().pinTo(corner, position, glm::vec2(size));
+    object.addComponent<UiRect>().sizeDelta = controlSize(name);
     auto& face = object.addComponent<UiImage>();
     face.shape = UiShape::Circle;
     face.color = kFace;
@@ -64,7 +61,7 @@ UiButton& roundButton(SceneObject& parent, const char* name, glm::vec2 corner, g
 
 UiText& speedometer(SceneObject& parent) {
     SceneObject& object = parent.createChild("Speedometer");
-    object.addComponent<UiRect>().pinTo(kBottomCentre, {0.0f, kGap}, kSpeedometerSize);
+    object.addComponent<UiRect>().sizeDelta = {controlSize("Speedometer").x, kSpeedometerHeight};
     object.addComponent<UiImage>().color = kFace;
     auto& speed = object.addComponent<UiText>("0 km/h");
     speed.fontSize = 40.0f;
@@ -118,50 +115,37 @@ OnScreenDrivingControls& OnScreenDrivingControls::build(SceneObject& canvasObjec
     auto& hud = root.addComponent<OnScreenDrivingControls>();
     hud.controls_ = controls;
 
-    hud.gas_ =
-        roundButton(root, "Gas", kLowerRight, {-kMargin, kMargin}, kGasSize, {"GAS", 32.0f, kGasLabel});
-    hud.brake_ = roundButton(root, "Brake", kLowerRight, {-(kMargin + kGasSize + kGap), kMargin}, kBrakeSize,
-                             {"BRAKE", 26.0f, kBrakeLabel});
-    // Over the gas pedal, where the thumb slides up to it for a turn.
-    float handbrakeRight = kMargin + (kGasSize - kHandbrakeSize) * 0.5f;
-    float handbrakeBottom = kMargin + kGasSize + kGap;
-    hud.handbrake_ = roundButton(root, "Handbrake", kLowerRight, {-handbrakeRight, handbrakeBottom},
-                                 kHandbrakeSize, {"HAND", 24.0f});
-    float gearsBottom = handbrakeBottom + kHandbrakeSize + kGap;
-    hud.gearUp_ = roundButton(root, "GearUp", kLowerRight, {-kMargin, gearsBottom}, kGearSize, {"+", 48.0f});
-    hud.gearDown_ = roundButton(root, "GearDown", kLowerRight, {-(kMargin + kGearSize + kGap), gearsBottom},
-                                kGearSize, {"-", 48.0f});
+    hud.gas_ = roundButton(root, "Gas", {"GAS", 32.0f, kGasLabel});
+    hud.brake_ = roundButton(root, "Brake", {"BRAKE", 26.0f, kBrakeLabel});
+    hud.handbrake_ = roundButton(root, "Handbrake", {"HAND", 24.0f});
+    hud.gearUp_ = roundButton(root, "GearUp", {"+", 48.0f});
+    hud.gearDown_ = roundButton(root, "GearDown", {"-", 48.0f});
     hud.gearUp_->onClick.bind(controls, "gearUp");
     hud.gearDown_->onClick.bind(controls, "gearDown");
-
-    hud.steerLeft_ = roundButton(root, "SteerLeft", kLowerLeft, {kMargin, kMargin}, kSteerSize, {"<", 72.0f});
-    hud.steerRight_ = roundButton(root, "SteerRight", kLowerLeft, {kMargin + kSteerSize + kGap, kMargin},
-                                  kSteerSize, {">", 72.0f});
-    OnScreenSteeringWheel& wheel = OnScreenSteeringWheel::build(root, "Wheel", kWheelSize);
-    auto& wheelRect = *wheel.object().getComponent<UiRect>();
-    wheelRect.anchorMin = wheelRect.anchorMax = kLowerLeft;
-    wheelRect.anchoredPosition = glm::vec2(kMargin + kWheelSize * 0.5f);
-    hud.wheel_ = wheel;
+    hud.steerLeft_ = roundButton(root, "SteerLeft", {"<", 72.0f});
+    hud.steerRight_ = roundButton(root, "SteerRight", {">", 72.0f});
+    hud.wheel_ = OnScreenSteeringWheel::build(root, "Wheel", controlSize("Wheel").x);
 
     UiText& speed = speedometer(root);
     hud.speed_ = speed;
     hud.gear_ = gearBadge(speed.object());
 
     hud.showWidgets(steeringFor(KitSettings::of(canvasObject.engine())), nullptr);
+    hud.arrange();
     root.setActive(true);
     return hud;
 }
 
 void OnScreenDrivingControls::OnEnable() {
     if (DrivingControls* controls = controls_.get())
-        controls->setSteeringWheel([wheel = wheel_] { return wheel ? wheel->value() : 0.0f; });
+        controls->setKitWheel([wheel = wheel_] { return wheel ? wheel->value() : 0.0f; });
 }
 
 void OnScreenDrivingControls::OnDisable() {
     if (DrivingControls* controls = controls_.get()) {
         controls->setPedals(0.0f, 0.0f, 0.0f);
         controls->setSteerButtons(false, false);
-        controls->setSteeringWheel({});
+        controls->setKitWheel({});
     }
 }
 
@@ -170,6 +154,7 @@ void OnScreenDrivingControls::Update() {
     DrivingControls* controls = controls_.get();
     VehicleController* vehicle = controls ? controls->vehicle() : nullptr;
     showWidgets(steeringFor(kit), vehicle);
+    arrange();
     if (controls) feedControls(*controls);
     if (vehicle) showSpeed(*vehicle, kit);
     paintPressed();
@@ -177,13 +162,42 @@ void OnScreenDrivingControls::Update() {
 
 void OnScreenDrivingControls::showWidgets(OnScreenSteering steering, const VehicleController* vehicle) {
     steering_ = steering;
+    const DrivingControls* controls = controls_.get();
+    // A wheel the game hands in steers instead of the kit's, so the kit's is not shown beside it.
+    bool gameWheel = controls && controls->hasSteeringWheel();
     setShown(steerLeft_, steering == OnScreenSteering::Buttons);
     setShown(steerRight_, steering == OnScreenSteering::Buttons);
-    setShown(wheel_, steering == OnScreenSteering::Wheel);
+    setShown(wheel_, steering == OnScreenSteering::Wheel && !gameWheel);
     bool gears = vehicle && !vehicle->automaticGearbox();
     setShown(gearUp_, gears);
     setShown(gearDown_, gears);
     setShown(speed_, vehicle != nullptr);
+}
+
+glm::vec2 OnScreenDrivingControls::canvasSize() const {
+    for (const SceneObject* o = &object(); o; o = o->parent())
+        if (const auto* canvas = o->getComponent<UiCanvas>()) return canvas->size();
+    return {UiScreen::kDefaultWidth, UiScreen::kDefaultHeight};
+}
+
+void OnScreenDrivingControls::arrange() {
+    glm::vec2 size = canvasSize();
+    if (arranged_ && arrangedFor_ == steering_ && arrangedSize_ == size && arrangedRevision_ == layout_.revision())
+        return;
+    arranged_ = true;
+    arrangedFor_ = steering_;
+    arrangedSize_ = size;
+    arrangedRevision_ = layout_.revision();
+    for (const DrivingControlsLayout::Placed& p : layout_.arrange(steering_, size)) {
+        SceneObject* widget = object().findChild(p.name);
+        UiRect* rect = widget ? widget->getComponent<UiRect>() : nullptr;
+        if (!rect) continue;
+        // Pinned by its centre, so the wheel turns in place; a widget shorter than its place (the
+        // speedometer under its badge) stands on the place's bottom edge.
+        rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
+        rect->pivot = glm::vec2(0.5f);
+        rect->anchoredPosition = {p.center().x, p.min.y + rect->sizeDelta.y * 0.5f};
+    }
 }
 
 void OnScreenDrivingControls::feedControls(DrivingControls& controls) const {

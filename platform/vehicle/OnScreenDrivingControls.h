@@ -4,6 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/vehicle/DrivingControlsLayout.h"
+#include "platform/vehicle/OnScreenSteering.h"
 
 namespace engine {
 
@@ -15,15 +17,15 @@ class UiText;
 class VehicleController;
 struct KitSettings;
 
-/// How the player steers on screen, after KitSettings.
-enum class OnScreenSteering { Buttons, Wheel, Tilt };
-
-/// The kit's touch controls for the player's vehicle, laid out for a landscape phone. Every frame they
-/// follow KitSettings and feed DrivingControls:
+/// The kit's touch controls for the player's vehicle, placed by a DrivingControlsLayout that the game may
+/// change (per steering mode, with the screen's safe area); they are arranged again whenever the layout,
+/// the steering mode or the canvas's size changes. Every frame they follow KitSettings and feed
+/// DrivingControls:
 /// - the pedals (gas, brake, handbrake) and the steering buttons count while a finger holds them, each
 ///   on its own, so one thumb keeps the gas down while the other steers;
 /// - the wheel flag shows the on-screen wheel in place of the steering buttons, the tilt flag shows no
-///   steering control at all, and the wheel flag wins when both are on;
+///   steering control at all, and the wheel flag wins when both are on; a wheel the game handed to
+///   DrivingControls steers in place of the kit's, which is then not shown;
 /// - the gear buttons show only while the player's vehicle has the semi-automatic gearbox;
 /// - the speedometer shows the speed in the kit's unit and the gear (R, N, 1, 2, ...).
 /// A flag changed between frames takes effect in the next frame. Disabled, they hand back every pedal.
@@ -36,6 +38,9 @@ public:
 
     /// The steering control on show.
     OnScreenSteering steering() const { return steering_; }
+    /// Where the controls go; changes apply in the next frame.
+    DrivingControlsLayout& layout() { return layout_; }
+    const DrivingControlsLayout& layout() const { return layout_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,6 +52,8 @@ private:
     void feedControls(DrivingControls& controls) const;
     void showSpeed(const VehicleController& vehicle, const KitSettings& kit);
     void paintPressed() const;
+    glm::vec2 canvasSize() const;
+    void arrange();
 
     Handle<DrivingControls> controls_;
     Handle<UiButton> gas_, brake_, handbrake_;
@@ -55,6 +62,11 @@ private:
     Handle<OnScreenSteeringWheel> wheel_;
     Handle<UiText> speed_, gear_;
     OnScreenSteering steering_ = OnScreenSteering::Buttons;
+    DrivingControlsLayout layout_ = DrivingControlsLayout::standard();
+    bool arranged_ = false;
+    OnScreenSteering arrangedFor_ = OnScreenSteering::Buttons;
+    glm::vec2 arrangedSize_{0.0f};
+    int arrangedRevision_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "platform/vehicle/DrivingControls.h"
@@ -41,6 +42,7 @@ protected:
         frames(2);
     }
 
+    float canvasHeight() { return at("Canvas").getComponent<UiCanvas>()->size().y; }
     static std::string path(const std::string& widget) { return "Canvas/OnScreenControls/" + widget; }
     bool shown(const std::string& widget) { return at(path(widget)).activeInHierarchy(); }
     glm::vec2 centreOf(const std::string& widget) { return centre(path(widget)); }
@@ -228,6 +230,137 @@ TEST_F(OnScreenDrivingControlsTest, SpeedometerShowsTheSpeedInTheKitsUnit) {
     kit.speedUnit = SpeedUnit::Mph;
     frames(1);
     EXPECT_EQ(textOf("Speedometer"), "56 mph");
+}
+
+TEST_F(OnScreenDrivingControlsTest, AWheelTheGameHandsInSteersAndOutlastsTheKitsControls) {
+    kit.useSteeringWheel = true;
+    controls->setSteeringWheel([] { return 0.4f; });
+    frames(1);
+    EXPECT_NEAR(car->steerInput, 0.4f, 1e-6f);
+    EXPECT_FALSE(shown("Wheel")) << "no second, dead wheel beside the game's";
+
+    hud->setEnabled(false);
+    hud->setEnabled(true);
+    frames(1);
+    EXPECT_NEAR(car->steerInput, 0.4f, 1e-6f);
+
+    // Handed back, the kit's own wheel shows and steers.
+    controls->setSteeringWheel({});
+    frames(1);
+    EXPECT_TRUE(shown("Wheel"));
+    EXPECT_EQ(car->steerInput, 0.0f);
+    press(1, centreOf("Wheel") + glm::vec2(0.0f, -100.0f));
+    move(1, centreOf("Wheel") + glm::vec2(100.0f, 0.0f));
+    frames(1);
+    EXPECT_GT(car->steerInput, 0.1f);
+}
+
+/// Screen rectangles, y down, in screen pixels.
+struct ScreenBox {
+    std::string name;
+    glm::vec2 min, max;
+    bool overlaps(const ScreenBox& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+class ControlsLayoutTest : public OnScreenDrivingControlsTest {
+protected:
+    ScreenBox box(const std::string& widget) {
+        auto c = corners(path(widget));
+        ScreenBox b{widget, c[0], c[0]};
+        for (glm::vec2 p : c) {
+            b.min = glm::min(b.min, p);
+            b.max = glm::max(b.max, p);
+        }
+        return b;
+    }
+    std::vector<ScreenBox> shownBoxes() {
+        std::vector<ScreenBox> out;
+        for (const char* w : {"Gas", "Brake", "Handbrake", "GearUp", "GearDown", "SteerLeft", "SteerRight", "Wheel",
+                              "Speedometer", "Speedometer/Gear"})
+            if (shown(w)) out.push_back(box(w));
+        return out;
+    }
+    void steerBy(OnScreenSteering mode) {
+        kit.useSteeringWheel = mode == OnScreenSteering::Wheel;
+        kit.useTilt = mode == OnScreenSteering::Tilt;
+    }
+    /// The gameplay HUD's brake: the lower-left corner for tilt steering, else next to the gas.
+    void moveBrakeAsTheHudDoes() {
+        DrivingControlsLayout& layout = hud->layout();
+        layout.place(OnScreenSteering::Tilt, "Brake", {{{0.0f, 0.0f}, {100.0f, 21.0f}}});
+        for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel})
+            layout.place(mode, "Brake", {{{1.0f, 0.0f}, {-157.0f, 21.0f}}});
+    }
+};
+
+TEST_F(ControlsLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnAnyScreenShapeAndAllStayInTheSafeArea) {
+    kit.automaticGear = false;
+    car->semiAutomatic = true;  // the gear buttons show too
+    struct Screen {
+        const char* name;
+        int width, height;
+    };
+    const Screen screens[] = {{"16:9", 1920, 1080}, {"19.5:9", 2340, 1080}, {"4:3", 1024, 768}, {"portrait", 480, 720}};
+    const DrivingControlsLayout::Insets notch{90.0f, 60.0f, 0.0f, 30.0f};
+    for (bool hudBrake : {false, true})
+        for (bool notched : {false, true})
+            for (const Screen& sc : screens)
+                for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
+                    SCOPED_TRACE(testing::Message() << sc.name << " mode " << static_cast<int>(mode) << " hud brake "
+                                                    << hudBrake << " notch " << notched);
+                    if (hudBrake) moveBrakeAsTheHudDoes();
+                    hud->layout().setSafeArea(notched ? notch : DrivingControlsLayout::Insets{});
+                    screen.resize(sc.width, sc.height);
+                    steerBy(mode);
+                    frames(1);
+                    float scale = static_cast<float>(sc.height) / canvasHeight();
+                    std::vector<ScreenBox> boxes = shownBoxes();
+                    ASSERT_GE(boxes.size(), 7u);
+                    for (std::size_t i = 0; i < boxes.size(); ++i) {
+                        const ScreenBox& b = boxes[i];
+                        const float slack = 0.5f;
+                        EXPECT_GE(b.min.x + slack, (notched ? notch.left : 0.0f) * scale) << b.name;
+                        EXPECT_LE(b.max.x - slack, sc.width - (notched ? notch.right : 0.0f) * scale) << b.name;
+                        EXPECT_LE(b.max.y - slack, sc.height - (notched ? notch.bottom : 0.0f) * scale) << b.name;
+                        EXPECT_GE(b.min.y + slack, 0.0f) << b.name;
+                        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                            if (b.name != "Speedometer" || boxes[j].name != "Speedometer/Gear") {
+                                EXPECT_FALSE(b.overlaps(boxes[j])) << b.name << " on " << boxes[j].name;
+                            }
+                    }
+                }
+}
+
+TEST_F(ControlsLayoutTest, TheHudsBrakeNextToTheGasLeavesTheGasToItsFinger) {
+    moveBrakeAsTheHudDoes();
+    frames(1);
+    press(1, centreOf("Gas"));
+    frames(1);
+    EXPECT_EQ(car->throttleInput, 1.0f);
+    EXPECT_EQ(car->brakeInput, 0.0f);
+    release(1, centreOf("Gas"));
+    // The brake keeps the row the HUD asked for, just clear of the gas.
+    float scale = static_cast<float>(screen.height()) / canvasHeight();
+    EXPECT_NEAR(box("Brake").max.y, static_cast<float>(screen.height()) - 21.0f * scale, 1.0f);
+    EXPECT_LT(box("Brake").max.x, box("Gas").min.x);
+
+    // Tilt steering puts it in the lower-left corner, where it was asked to go.
+    steerBy(OnScreenSteering::Tilt);
+    frames(1);
+    EXPECT_NEAR(box("Brake").min.x, 100.0f * scale, 1.0f);
+}
+
+TEST(DrivingControlsLayout, RefusesToPlaceWhatAModeDoesNotShow) {
+    DrivingControlsLayout layout = DrivingControlsLayout::standard();
+    int before = layout.revision();
+    EXPECT_THROW(layout.place(OnScreenSteering::Tilt, "Wheel", {{{0.0f, 0.0f}, {10.0f, 10.0f}}}), std::invalid_argument);
+    EXPECT_THROW(layout.place("Horn", {{{0.0f, 0.0f}, {10.0f, 10.0f}}}), std::invalid_argument);
+    EXPECT_THROW(layout.place(OnScreenSteering::Buttons, "Brake", {}), std::invalid_argument);
+    EXPECT_EQ(layout.revision(), before);
+    layout.place("Brake", {{{0.0f, 0.0f}, {10.0f, 10.0f}}});
+    EXPECT_EQ(layout.controls(OnScreenSteering::Wheel)[1].spots.front().position, glm::vec2(10.0f));
 }
 
 }  // namespace
