@@ -124,19 +124,24 @@ int GameApp::run() {
     constexpr int kFirstPlayableScene = 3;
     std::optional<int> first = options_.scene;
     if (!first && !options_.headless) first = kFirstPlayableScene;
+    // A script that cannot be read stops the run before anything starts.
+    std::unique_ptr<std::istream> script = openScript();
     if (first && !engine_->loadSceneNow(*first)) return 2;
-    return options_.headless ? runHeadless() : runWindow();
+    return options_.headless ? runHeadless(std::move(script)) : runWindow(std::move(script));
 }
 
 std::unique_ptr<std::istream> GameApp::openScript() const {
     if (!options_.scriptPath) return nullptr;
+    // A directory opens as a stream that reads nothing, and the run would pass having done nothing.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*options_.scriptPath, ignored))
+        throw std::runtime_error("cannot read script " + *options_.scriptPath + ": it is a directory");
     auto file = std::make_unique<std::ifstream>(*options_.scriptPath);
     if (!*file) throw std::runtime_error("cannot read script " + *options_.scriptPath);
     return file;
 }
 
-int GameApp::runHeadless() {
-    std::unique_ptr<std::istream> input = openScript();
+int GameApp::runHeadless(std::unique_ptr<std::istream> input) {
     if (!input) input = std::make_unique<std::istream>(std::cin.rdbuf());
     ScriptRunner runner(*console_, std::move(input));
     while (!engine_->quitRequested()) {
@@ -148,7 +153,7 @@ int GameApp::runHeadless() {
     return console_->anyFailed() ? 1 : 0;
 }
 
-int GameApp::runWindow() {
+int GameApp::runWindow(std::unique_ptr<std::istream> input) {
     engine::SdlBackendOptions options;
     options.screenshotDir = dataDir_;
     std::unique_ptr<engine::SdlBackend> backend;
@@ -172,7 +177,7 @@ int GameApp::runWindow() {
 
     // A script drives the real window too: its waits pass in real frames.
     std::unique_ptr<ScriptRunner> script;
-    if (auto input = openScript()) script = std::make_unique<ScriptRunner>(*console_, std::move(input));
+    if (input) script = std::make_unique<ScriptRunner>(*console_, std::move(input));
     engine::FrameClock clock;
     while (!engine_->quitRequested()) {
         if (script && !script->waiting()) script->runUntilWait();

@@ -29,8 +29,8 @@ private:
     void installServices();
     void installAudio();
     void registerCommands();
-    int runHeadless();
-    int runWindow();
+    int runHeadless(std::unique_ptr<std::istream> script);
+    int runWindow(std::unique_ptr<std::istream> script);
     std::unique_ptr<std::istream> openScript() const;
 
     GameOptions options_;

@@ -1,21 +1,28 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/GameApp.h"
+#include "platform/core/NumberArgs.h"
 
 int main(int argc, char** argv) {
     app::GameOptions options;
     CLI::App cli{"A stunt driving and parking game."};
     cli.add_flag("--headless", options.headless, "Run without a window (console commands from --script or stdin)");
     cli.add_option("--script", options.scriptPath, "Console commands to run, one a line");
-    cli.add_option("--scene", options.scene, "Build index of the first scene (0 splash, 1 menu, 2 gameplay, 3 proving ground)");
+    std::optional<std::string> scene;
+    cli.add_option("--scene", scene, "Build index of the first scene (0 splash, 1 menu, 2 gameplay, 3 proving ground)")
+        ->type_name("N");
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress, logs and caches");
     cli.add_flag("--offline", options.offline, "Behave as if the internet is not reachable");
     cli.add_flag("--memory-prefs", options.inMemoryPrefs, "Keep progress in memory only (tests, bots)");
     CLI11_PARSE(cli, argc, argv);
 
     try {
+        // The console's own number reader, so that the command line refuses what the console refuses.
+        if (scene) options.scene = engine::parseInteger<int>(*scene, "--scene");
         app::GameApp game(options);
         return game.run();
     } catch (const std::exception& e) {

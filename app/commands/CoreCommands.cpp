@@ -1,6 +1,8 @@
 #include "app/commands/CoreCommands.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "app/commands/ObjectFormat.h"
 #include "platform/core/Application.h"
@@ -14,6 +16,18 @@ namespace app {
 namespace {
 
 using engine::TextArgs;
+
+// Upper bounds of the waits, so that a typo cannot hang a script: an hour either way.
+constexpr long long kMaxFrames = 60 * 60 * 60;
+constexpr double kMaxWaitSeconds = 60.0 * 60.0;
+// A slow-motion or fast-forward factor; a hundred is past any use and keeps typos out.
+constexpr double kMaxTimeScale = 100.0;
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const auto& word : words) out += (out.empty() ? "" : ", ") + word;
+    return out;
+}
 
 void expectArgs(const TextArgs& args, std::size_t min, std::size_t max, const char* usage) {
     if (args.size() < min || args.size() > max) throw CommandError(std::string("usage: ") + usage);
@@ -62,22 +76,18 @@ CommandResult call(engine::Engine& engine, const TextArgs& args) {
 void addCoreCommands(Console& console, engine::Engine& engine) {
     console.add("load", "load N", [&engine](const TextArgs& args, const ConsoleOutput&) {
         expectArgs(args, 1, 1, "load N");
-        int index = engine::parseTextArg<int>(args[0], engine);
+        int index = static_cast<int>(engine::parseInteger(args[0], "N", 0, std::numeric_limits<int>::max()));
         if (!engine.scenes().hasScene(index)) throw CommandError("no scene with build index " + args[0]);
         engine.loadSceneNow(index);
         return CommandResult{1, 0.0};
     });
-    console.add("frames", "frames N", [&engine](const TextArgs& args, const ConsoleOutput&) {
+    console.add("frames", "frames N", [](const TextArgs& args, const ConsoleOutput&) {
         expectArgs(args, 1, 1, "frames N");
-        int n = engine::parseTextArg<int>(args[0], engine);
-        if (n < 0) throw CommandError("frames must be 0 or more");
-        return CommandResult{n, 0.0};
+        return CommandResult{static_cast<int>(engine::parseInteger(args[0], "N", 0, kMaxFrames)), 0.0};
     });
-    console.add("wait", "wait SECONDS", [&engine](const TextArgs& args, const ConsoleOutput&) {
+    console.add("wait", "wait SECONDS", [](const TextArgs& args, const ConsoleOutput&) {
         expectArgs(args, 1, 1, "wait SECONDS");
-        double s = engine::parseTextArg<double>(args[0], engine);
-        if (!(s >= 0.0)) throw CommandError("wait needs 0 or more seconds");
-        return CommandResult{0, s};
+        return CommandResult{0, engine::parseFinite(args[0], "SECONDS", 0.0, kMaxWaitSeconds)};
     });
     console.add("call", "call PATH|* Method [args]",
                 [&engine](const TextArgs& args, const ConsoleOutput&) { return call(engine, args); });
@@ -85,20 +95,22 @@ void addCoreCommands(Console& console, engine::Engine& engine) {
         expectArgs(args, 1, 2, "key NAME [down|up]");
         auto key = engine::keyFromName(args[0]);
         if (!key) throw CommandError("unknown key '" + args[0] + "'");
-        auto& input = engine.get<engine::Input>();
         std::string phase = args.size() > 1 ? args[1] : "tap";
+        if (phase != "down" && phase != "up" && phase != "tap") throw CommandError("key phase is down or up");
+        auto& input = engine.get<engine::Input>();
         if (phase == "down" || phase == "tap") input.keyEvent(*key, true);
         if (phase == "up" || phase == "tap") input.keyEvent(*key, false);
-        if (phase != "down" && phase != "up" && phase != "tap") throw CommandError("key phase is down or up");
         return CommandResult{};
     });
     console.add("axis", "axis NAME VALUE|off", [&engine](const TextArgs& args, const ConsoleOutput&) {
         expectArgs(args, 2, 2, "axis NAME VALUE|off");
         auto& input = engine.get<engine::Input>();
-        if (args[1] == "off")
-            input.setAxisOverride(args[0], std::nullopt);
-        else
-            input.setAxisOverride(args[0], engine::parseTextArg<float>(args[1], engine));
+        std::vector<std::string> known = input.axisNames();
+        if (std::find(known.begin(), known.end(), args[0]) == known.end())
+            throw CommandError("unknown axis '" + args[0] + "' (known: " + joined(known) + ")");
+        std::optional<float> value;
+        if (args[1] != "off") value = static_cast<float>(engine::parseFinite(args[1], "VALUE", -1.0, 1.0));
+        input.setAxisOverride(args[0], value);
         return CommandResult{};
     });
     console.add("tree", "tree [PATH]", [&engine](const TextArgs& args, const ConsoleOutput& out) {
@@ -140,7 +152,7 @@ void addCoreCommands(Console& console, engine::Engine& engine) {
     });
     console.add("timescale", "timescale [SCALE]", [&engine](const TextArgs& args, const ConsoleOutput& out) {
         expectArgs(args, 0, 1, "timescale [SCALE]");
-        if (!args.empty()) engine.time().setTimeScale(engine::parseTextArg<double>(args[0], engine));
+        if (!args.empty()) engine.time().setTimeScale(engine::parseFinite(args[0], "SCALE", 0.0, kMaxTimeScale));
         out("timescale = " + engine::fixedDecimals(engine.time().timeScale()));
         return CommandResult{};
     });
@@ -158,10 +170,10 @@ void addCoreCommands(Console& console, engine::Engine& engine) {
     });
     console.add("clock", "clock +SECONDS", [&engine](const TextArgs& args, const ConsoleOutput&) {
         expectArgs(args, 1, 1, "clock +SECONDS");
-        std::string amount = args[0].starts_with('+') ? args[0].substr(1) : args[0];
-        long long seconds = engine::parseTextArg<long long>(amount, engine);
-        if (seconds < 0) throw CommandError("the clock only moves forward");
-        engine.get<engine::Application>().advanceClock(std::chrono::seconds(seconds));
+        auto& application = engine.get<engine::Application>();
+        const long long room = (engine::Application::kMaxClockAhead - application.clockAhead()).count();
+        long long seconds = engine::parseInteger(args[0], "SECONDS", 0, room);
+        application.advanceClock(std::chrono::seconds(seconds));
         return CommandResult{};
     });
     console.add("help", "help", [&console](const TextArgs&, const ConsoleOutput& out) {

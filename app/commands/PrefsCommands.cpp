@@ -38,10 +38,12 @@ void addPrefsCommands(Console& console, engine::Engine& engine) {
             store.clear();
         } else if (verb == "set-int") {
             need(3);
-            store.setInt(args[1], engine::parseTextArg<int>(args[2], engine));
+            int value = engine::parseInteger<int>(args[2], "V");
+            store.setInt(args[1], value);
         } else if (verb == "set-float") {
             need(3);
-            store.setFloat(args[1], engine::parseTextArg<float>(args[2], engine));
+            float value = engine::parseFinite<float>(args[2], "V");
+            store.setFloat(args[1], value);
         } else if (verb == "get") {
             need(2);
             auto entry = entryFor(store, args[1]);

@@ -1,7 +1,6 @@
 #include "app/commands/VehicleCommands.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/TextFormat.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/DrivingControls.h"
@@ -12,12 +11,11 @@ namespace {
 
 using engine::TextArgs;
 
-float numberWithin(engine::Engine& engine, const std::string& text, const char* what, float low, float high) {
-    auto value = engine::parseTextArg<float>(text, engine);
-    if (!(value >= low && value <= high))
-        throw CommandError(std::string(what) + " must be within " + engine::formatShortest(low) + ".." +
-                           engine::formatShortest(high) + ", got " + text);
-    return value;
+// Far beyond any level, and near enough that the physics still works in metres.
+constexpr double kWorldExtent = 100000.0;
+
+float numberWithin(const std::string& text, const char* what, double low, double high) {
+    return static_cast<float>(engine::parseFinite(text, what, low, high));
 }
 
 engine::DrivingControls& drivingControls(engine::Engine& engine) {
@@ -32,9 +30,9 @@ engine::DrivingControls& drivingControls(engine::Engine& engine) {
 
 CommandResult drive(engine::Engine& engine, const TextArgs& args) {
     if (args.size() != 3) throw CommandError("usage: drive THROTTLE STEER BRAKE");
-    float throttle = numberWithin(engine, args[0], "throttle", 0.0f, 1.0f);
-    float steer = numberWithin(engine, args[1], "steer", -1.0f, 1.0f);
-    float brake = numberWithin(engine, args[2], "brake", 0.0f, 1.0f);
+    float throttle = numberWithin(args[0], "THROTTLE", 0.0, 1.0);
+    float steer = numberWithin(args[1], "STEER", -1.0, 1.0);
+    float brake = numberWithin(args[2], "BRAKE", 0.0, 1.0);
     drivingControls(engine).setOverride(throttle, steer, brake);
     return {};
 }
@@ -43,10 +41,10 @@ CommandResult teleport(engine::Engine& engine, const TextArgs& args) {
     if (args.size() != 4 && args.size() != 5) throw CommandError("usage: teleport PATH x y z [yaw]");
     engine::SceneObject* object = engine.scenes().findPath(args[0]);
     if (!object) throw CommandError("no object at '" + args[0] + "'");
-    glm::vec3 position{engine::parseTextArg<float>(args[1], engine),
-                       engine::parseTextArg<float>(args[2], engine),
-                       engine::parseTextArg<float>(args[3], engine)};
-    glm::quat rotation = args.size() == 5 ? engine::yawRotation(engine::parseTextArg<float>(args[4], engine))
+    glm::vec3 position{numberWithin(args[1], "x", -kWorldExtent, kWorldExtent),
+                       numberWithin(args[2], "y", -kWorldExtent, kWorldExtent),
+                       numberWithin(args[3], "z", -kWorldExtent, kWorldExtent)};
+    glm::quat rotation = args.size() == 5 ? engine::yawRotation(engine::parseFinite<float>(args[4], "yaw"))
                                           : object->transform().rotation();
     if (auto* body = object->getComponent<engine::RigidBody>()) {
         body->teleport(position, rotation);

@@ -3,6 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -22,6 +25,13 @@ bool nonLoopbackInterfaceUp() {
 Reachability Application::reachability() const {
     if (offline_) return Reachability::NotReachable;
     return nonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+}
+
+void Application::advanceClock(std::chrono::seconds by) {
+    if (by.count() < 0 || by > kMaxClockAhead - clockAhead())
+        throw std::invalid_argument("the clock moves forward by at most " + std::to_string(kMaxClockAhead.count()) +
+                                    " seconds in all");
+    clockOffset_ += by;
 }
 
 void Application::setFocus(bool focused) {

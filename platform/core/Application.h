@@ -31,9 +31,15 @@ public:
     void setFocus(bool focused);
     MulticastEvent<bool> focusChanged;
 
+    /// How far the clock may be moved ahead in all: a century, well inside what the system clock can hold.
+    static constexpr std::chrono::seconds kMaxClockAhead{36525LL * 24 * 3600};
+
     /// Local wall-clock time, which the headless runner can move forward.
     std::chrono::system_clock::time_point now() const { return std::chrono::system_clock::now() + clockOffset_; }
-    void advanceClock(std::chrono::seconds by) { clockOffset_ += by; }
+    /// Moves the clock forward; throws std::invalid_argument (and leaves it) when `by` is negative or
+    /// would take it more than kMaxClockAhead ahead.
+    void advanceClock(std::chrono::seconds by);
+    std::chrono::seconds clockAhead() const { return std::chrono::duration_cast<std::chrono::seconds>(clockOffset_); }
 
     /// Dots per inch of the screen the game is shown on (160 is a phone's baseline).
     float screenDensity() const { return density_; }

@@ -60,6 +60,15 @@ void Input::setAxisOverride(std::string name, std::optional<float> value) {
         overrides_.erase(name);
 }
 
+std::vector<std::string> Input::axisNames() const {
+    std::vector<std::string> names{"Horizontal", "Vertical"};
+    for (const auto& source : sources_) names.push_back(source.axis);
+    for (const auto& [name, value] : overrides_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void Input::addAxisSource(std::string name, const void* owner, std::function<float()> source) {
     sources_.push_back({std::move(name), owner, std::move(source)});
 }

@@ -61,6 +61,9 @@ public:
     /// (Left/A, Right/D), the gamepad's left stick and every registered source, clamped.
     float axis(std::string_view name) const;
     void setAxisOverride(std::string name, std::optional<float> value);
+    /// The axes that something feeds: the two built in ("Horizontal", "Vertical"), every name a source
+    /// was added for and every one held by an override, sorted.
+    std::vector<std::string> axisNames() const;
     /// Adds a contributor to a named axis (the player's steering wheel on a touch screen).
     void addAxisSource(std::string name, const void* owner, std::function<float()> source);
     void removeAxisSources(const void* owner);

@@ -70,9 +70,9 @@ TEST_F(ConsoleTest, ErrorsPrintOneLineMarkTheRunFailedAndTheConsoleGoesOn) {
         const char* error;
     };
     for (const Case& c : {Case{"call Root/A Missing", "error: no component at 'Root/A' binds 'Missing'"},
-                          Case{"call Root/A Add x", "error: expected an integer, got 'x'"},
+                          Case{"call Root/A Add x", "error: argument 1 must be an integer, got 'x'"},
                           Case{"call Root/A Add", "error: expected 1 argument(s), got 0"},
-                          Case{"frames -1", "error: frames must be 0 or more"},
+                          Case{"frames -1", "error: N must be within 0..216000, got -1"},
                           Case{"key nosuchkey", "error: unknown key 'nosuchkey'"},
                           Case{"static nothing", "error: no static value 'nothing'"},
                           Case{"raise NoSuchEvent", "error: no event 'NoSuchEvent'"}}) {

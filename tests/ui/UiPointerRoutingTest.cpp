@@ -174,7 +174,7 @@ TEST_F(UiPointerRoutingTest, BoundOperationsGetTheirArgumentsAndAFailingOneIsLog
     EXPECT_EQ(dashboard.starts, std::vector<int>{1});
     EXPECT_EQ(clicks, std::vector<std::string>{"Gas"});
     EXPECT_TRUE(log.contains("UiButton.onClick on 'Canvas/Gas': dashboard exploded"));
-    EXPECT_TRUE(log.contains("expected an integer, got 'first'"));
+    EXPECT_TRUE(log.contains("argument 1 must be an integer, got 'first'"));
     EXPECT_TRUE(log.contains("no operation 'NoSuchOperation'"));
 
     // The frame loop carries on and the button clicks again.

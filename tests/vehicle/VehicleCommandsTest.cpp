@@ -61,9 +61,9 @@ TEST_F(VehicleCommands, VehicleCommandsDriveRefusesBadInputAndKeepsTheOldOne) {
         const char* line;
         const char* error;
     };
-    for (Case c : {Case{"drive 2 0 0", "error: throttle must be within 0..1, got 2"},
-                   Case{"drive 0 -1.5 0", "error: steer must be within -1..1, got -1.5"},
-                   Case{"drive 0 0 x", "error: expected a number, got 'x'"},
+    for (Case c : {Case{"drive 2 0 0", "error: THROTTLE must be within 0..1, got 2"},
+                   Case{"drive 0 -1.5 0", "error: STEER must be within -1..1, got -1.5"},
+                   Case{"drive 0 0 x", "error: BRAKE must be a number, got 'x'"},
                    Case{"drive 1 0", "error: usage: drive THROTTLE STEER BRAKE"}})
         EXPECT_EQ(run(c.line), c.error) << c.line;
     frames(1);
@@ -103,7 +103,7 @@ TEST_F(VehicleCommands, VehicleCommandsTeleportMovesStaticThingsForPhysicsToo) {
 TEST_F(VehicleCommands, VehicleCommandsTeleportNamesWhatIsMissing) {
     EXPECT_EQ(run("teleport Nowhere 0 0 0"), "error: no object at 'Nowhere'");
     EXPECT_EQ(run("teleport Vehicle 0 0"), "error: usage: teleport PATH x y z [yaw]");
-    EXPECT_EQ(run("teleport Vehicle 0 a 0"), "error: expected a number, got 'a'");
+    EXPECT_EQ(run("teleport Vehicle 0 a 0"), "error: y must be a number, got 'a'");
 }
 
 TEST_F(VehicleCommands, VehicleCommandsInspectShowsSpeedGearEngineAndColliders) {
