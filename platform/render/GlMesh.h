@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A mesh uploaded to the GPU: positions at attribute 0, normals at attribute 1. Needs a current GL context.
+/// A mesh uploaded to the GPU: positions at attribute 0, normals at 1, uv at 2. Needs a current GL context.
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);

@@ -8,4 +8,8 @@ const GlMesh& GlMeshCache::get(const MeshDraw& draw) {
     return *it->second;
 }
 
+void GlMeshCache::dropUnused() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.first.custom && entry.first.custom.use_count() == 1; });
+}
+
 }  // namespace engine

@@ -13,6 +13,9 @@ namespace engine {
 class GlMeshCache {
 public:
     const GlMesh& get(const MeshDraw& draw);
+    /// Frees the custom meshes nobody else holds any more (the scene that made them is gone), so loading
+    /// levels again and again does not pile up GPU buffers.
+    void dropUnused();
 
 private:
     std::unordered_map<MeshDesc, std::unique_ptr<GlMesh>, MeshDescHash> meshes_;

@@ -18,10 +18,12 @@ std::size_t MeshDescHash::operator()(const MeshDesc& desc) const {
     mix(desc.thickness);
     mix(desc.sweepDegrees);
     mix(desc.segments);
+    mix(static_cast<const void*>(desc.custom.get()));
     return seed;
 }
 
 const MeshData& MeshCache::get(const MeshDesc& desc) {
+    if (desc.custom) return *desc.custom;
     auto it = meshes_.find(desc);
     if (it == meshes_.end())
         it = meshes_.emplace(desc, std::make_unique<const MeshData>(generateMesh(desc))).first;

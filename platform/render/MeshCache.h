@@ -13,7 +13,8 @@ struct MeshDescHash {
     std::size_t operator()(const MeshDesc& desc) const;
 };
 
-/// Generated meshes by description: each distinct MeshDesc is built once and kept while the cache lives.
+/// Generated meshes by description: each distinct MeshDesc is built once and kept while the cache lives;
+/// custom meshes are their own data and never copied in.
 class MeshCache {
 public:
     const MeshData& get(const MeshDesc& desc);

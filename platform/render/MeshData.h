@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    /// Surface coordinates in metres (across, along) that patterned surfaces are painted by.
+    glm::vec2 uv{0.0f};
 };
 
 /// Triangles of a procedural mesh in its object's local space: counter-clockwise seen from the side the

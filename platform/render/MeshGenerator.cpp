@@ -2,87 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
+
+#include "platform/render/MeshBuilder.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
-
-/// Appends vertices and triangles. Triangles are wound from the side they should face, so the shape
-/// code only says which way a face looks, and slivers at poles and apexes are dropped.
-class MeshBuilder {
-public:
-    std::uint32_t vertex(glm::vec3 position, glm::vec3 normal) {
-        data_.vertices.push_back({position, glm::normalize(normal)});
-        return static_cast<std::uint32_t>(data_.vertices.size() - 1);
-    }
-
-    void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 facing) {
-        const auto& v = data_.vertices;
-        glm::vec3 cross = glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
-        if (glm::dot(cross, cross) < 1e-14f) return;
-        if (glm::dot(cross, facing) < 0.0f) std::swap(b, c);
-        data_.indices.insert(data_.indices.end(), {a, b, c});
-    }
-
-    void quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, glm::vec3 facing) {
-        triangle(a, b, c, facing);
-        triangle(a, c, d, facing);
-    }
-
-    /// A flat rectangle around `centre` spanning ±halfU and ±halfV, facing `normal`.
-    void rectangle(glm::vec3 centre, glm::vec3 halfU, glm::vec3 halfV, glm::vec3 normal) {
-        std::uint32_t a = vertex(centre - halfU - halfV, normal);
-        std::uint32_t b = vertex(centre + halfU - halfV, normal);
-        std::uint32_t c = vertex(centre + halfU + halfV, normal);
-        std::uint32_t d = vertex(centre - halfU + halfV, normal);
-        quad(a, b, c, d, normal);
-    }
-
-    /// A smooth surface sampled on a (columns+1) x (rows+1) grid; `sample` gives position and normal.
-    void grid(int columns, int rows, const std::function<MeshVertex(int column, int row)>& sample) {
-        auto first = static_cast<std::uint32_t>(data_.vertices.size());
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= columns; ++c) {
-                MeshVertex s = sample(c, r);
-                vertex(s.position, s.normal);
-            }
-        auto at = [&](int c, int r) { return first + static_cast<std::uint32_t>(r * (columns + 1) + c); };
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c) {
-                std::uint32_t a = at(c, r), b = at(c + 1, r), d = at(c, r + 1), e = at(c + 1, r + 1);
-                const auto& v = data_.vertices;
-                glm::vec3 facing = v[a].normal + v[b].normal + v[d].normal + v[e].normal;
-                quad(a, b, e, d, facing);
-            }
-    }
-
-    /// A flat disc of `radius` at height `y`, facing +Y or -Y.
-    void disc(float y, float radius, int segments, float facingY) {
-        glm::vec3 normal(0.0f, facingY, 0.0f);
-        std::uint32_t centre = vertex({0.0f, y, 0.0f}, normal);
-        auto first = static_cast<std::uint32_t>(data_.vertices.size());
-        for (int i = 0; i <= segments; ++i) {
-            float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
-            vertex({radius * std::cos(angle), y, radius * std::sin(angle)}, normal);
-        }
-        for (int i = 0; i < segments; ++i)
-            triangle(centre, first + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>(i + 1),
-                     normal);
-    }
-
-    MeshData take() { return std::move(data_); }
-
-private:
-    MeshData data_;
-};
 
 int roundSegments(const MeshDesc& desc) {
     return std::max(desc.segments, 3);
@@ -94,12 +25,7 @@ float angleOf(int step, int steps) {
 
 MeshData box(const MeshDesc& d) {
     MeshBuilder b;
-    glm::vec3 h = d.size * 0.5f;
-    for (float s : {-1.0f, 1.0f}) {
-        b.rectangle({s * h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}, {s, 0, 0});
-        b.rectangle({0, s * h.y, 0}, {h.x, 0, 0}, {0, 0, h.z}, {0, s, 0});
-        b.rectangle({0, 0, s * h.z}, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, s});
-    }
+    b.box(glm::vec3(0.0f), d.size);
     return b.take();
 }
 
@@ -192,7 +118,8 @@ MeshData loopSegment(const MeshDesc& d) {
 
     b.grid(1, steps, [&](int c, int r) {
         glm::vec3 s = spoke(angleAt(r));
-        return MeshVertex{centre + s * inner + glm::vec3(c == 0 ? -half : half, 0, 0), -s};
+        return MeshVertex{centre + s * inner + glm::vec3(c == 0 ? -half : half, 0, 0), -s,
+                          {c == 0 ? -half : half, angleAt(r) * inner}};
     });
     b.grid(1, steps, [&](int c, int r) {
         glm::vec3 s = spoke(angleAt(r));
@@ -237,6 +164,8 @@ MeshData generateMesh(const MeshDesc& desc) {
             return plane(desc);
         case MeshShape::Sphere:
             return sphere(desc);
+        case MeshShape::Custom:
+            return desc.custom ? *desc.custom : MeshData{};
     }
     return {};
 }

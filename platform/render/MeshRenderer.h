@@ -10,11 +10,14 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshDesc shape, Material look) : mesh(shape), material(look) {}
+    MeshRenderer(MeshDesc shape, Material look) : mesh(std::move(shape)), material(look) {}
 
     MeshDesc mesh;
     Material material;
     bool castShadows = true;
+    /// Never moves while it is shown (scenery): the renderer may merge it with other static meshes and
+    /// keep its shadow from frame to frame.
+    bool isStatic = false;
 };
 
 }  // namespace engine

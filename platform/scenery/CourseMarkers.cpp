@@ -1,0 +1,77 @@
+#include "platform/scenery/CourseMarkers.h"
+
+#include <memory>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshGenerator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scenery/SceneryLook.h"
+#include "platform/scenery/SolidMesh.h"
+
+namespace engine {
+
+namespace {
+
+SceneObject& placed(SceneObject& parent, const char* name, glm::vec3 position, float yawDegrees) {
+    SceneObject& o = parent.createChild(name);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalRotation(yawRotation(yawDegrees));
+    return o;
+}
+
+std::shared_ptr<const MeshData> share(MeshBuilder& b) {
+    return std::make_shared<const MeshData>(b.take());
+}
+
+/// Posts at both sides of a road `width` wide, `height` tall, with colliders.
+void addPosts(SceneObject& o, float width, float height, float thickness, const Material& look) {
+    MeshBuilder posts;
+    for (float s : {-1.0f, 1.0f}) {
+        glm::vec3 centre(s * (width * 0.5f + thickness * 0.5f), height * 0.5f, 0.0f);
+        posts.box(centre, {thickness, height, thickness});
+        o.addComponent<BoxCollider>(glm::vec3(thickness, height, thickness), centre);
+    }
+    showStatic(o, share(posts), look);
+}
+
+}  // namespace
+
+SceneObject& addCheckpointRing(SceneObject& parent, glm::vec3 position, float yawDegrees, float radius) {
+    SceneObject& ring = placed(parent, "CheckpointRing", position, yawDegrees);
+    MeshDesc torus;
+    torus.shape = MeshShape::Ring;
+    torus.radius = radius;
+    torus.thickness = 0.35f;
+    torus.segments = 40;
+    SceneObject& glow = ring.createChild("Glow");
+    glow.transform().setLocalPosition({0, radius + 0.4f, 0});
+    showStatic(glow, torus, scenery_look::kCheckpointGlow).castShadows = false;
+    return ring;
+}
+
+SceneObject& addCheckpointGate(SceneObject& parent, glm::vec3 position, float yawDegrees, float width) {
+    SceneObject& gate = placed(parent, "CheckpointGate", position, yawDegrees);
+    const float height = 4.5f;
+    addPosts(gate, width, height, 0.35f, scenery_look::kPole);
+    MeshBuilder banner;
+    banner.box({0, height - 0.45f, 0}, {width + 0.7f, 0.9f, 0.2f});
+    showStatic(gate, share(banner), scenery_look::kGateBanner);
+    return gate;
+}
+
+SceneObject& addFinishArch(SceneObject& parent, glm::vec3 position, float yawDegrees, float width) {
+    SceneObject& arch = placed(parent, "FinishArch", position, yawDegrees);
+    const float height = 5.5f;
+    addPosts(arch, width, height, 0.8f, scenery_look::kArchPaint);
+    MeshBuilder beam;
+    beam.box({0, height + 0.3f, 0}, {width + 1.6f, 0.6f, 0.9f});
+    showStatic(arch, share(beam), scenery_look::kArchPaint);
+    MeshBuilder banner;
+    banner.box({0, height - 0.6f, 0}, {width, 1.0f, 0.15f});
+    showStatic(arch, share(banner), scenery_look::kFinishBanner);
+    return arch;
+}
+
+}  // namespace engine

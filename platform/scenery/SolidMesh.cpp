@@ -1,0 +1,26 @@
+#include "platform/scenery/SolidMesh.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+
+MeshRenderer& showStatic(SceneObject& object, const MeshDesc& mesh, const Material& look) {
+    auto& renderer = object.addComponent<MeshRenderer>(mesh, look);
+    renderer.isStatic = true;
+    return renderer;
+}
+
+MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, const Material& look) {
+    return showStatic(object, MeshDesc::of(std::move(mesh)), look);
+}
+
+void addCollision(SceneObject& object, const MeshData& mesh) {
+    std::vector<glm::vec3> points;
+    points.reserve(mesh.vertices.size());
+    for (const auto& v : mesh.vertices) points.push_back(v.position);
+    object.addComponent<MeshCollider>(std::move(points), mesh.indices);
+}
+
+}  // namespace engine

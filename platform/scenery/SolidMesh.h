@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Material.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/MeshShape.h"
+
+namespace engine {
+
+class MeshRenderer;
+class SceneObject;
+
+/// Shows `mesh` on `object` as static scenery.
+MeshRenderer& showStatic(SceneObject& object, const MeshDesc& mesh, const Material& look);
+MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, const Material& look);
+
+/// Static scenery that collides exactly as it looks: the same triangles as a MeshCollider.
+void addCollision(SceneObject& object, const MeshData& mesh);
+
+}  // namespace engine
