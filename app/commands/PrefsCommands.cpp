@@ -17,6 +17,11 @@ std::string formatValue(const engine::PrefsEntry& entry) {
     return buffer;
 }
 
+// The store keeps an unsaved value for the session; the console still says it was not saved.
+void requireSaved(bool saved, const std::string& key) {
+    if (!saved) throw CommandError("'" + key + "' is kept for this session only: it could not be saved (see the log)");
+}
+
 std::optional<engine::PrefsEntry> entryFor(const engine::PrefsStore& store, const std::string& key) {
     for (const auto& entry : store.entries())
         if (entry.key == key) return entry;
@@ -39,11 +44,11 @@ void addPrefsCommands(Console& console, engine::Engine& engine) {
         } else if (verb == "set-int") {
             need(3);
             int value = engine::parseInteger<int>(args[2], "V");
-            store.setInt(args[1], value);
+            requireSaved(store.setInt(args[1], value), args[1]);
         } else if (verb == "set-float") {
             need(3);
             float value = engine::parseFinite<float>(args[2], "V");
-            store.setFloat(args[1], value);
+            requireSaved(store.setFloat(args[1], value), args[1]);
         } else if (verb == "get") {
             need(2);
             auto entry = entryFor(store, args[1]);

@@ -27,15 +27,16 @@ std::optional<double> MemoryPrefsStore::find(std::string_view key, PrefsEntry::T
     return it->second.value;
 }
 
-void MemoryPrefsStore::write(std::string_view key, PrefsEntry::Type type, double value) {
+bool MemoryPrefsStore::write(std::string_view key, PrefsEntry::Type type, double value) {
     std::lock_guard lock(mutex_);
     if (const auto it = entries_.find(key); it != entries_.end()) {
         it->second.type = type;
         it->second.value = value;
-        return;
+        return true;
     }
     std::string owned(key);
     entries_.emplace(owned, PrefsEntry{owned, type, value});
+    return true;
 }
 
 }  // namespace engine

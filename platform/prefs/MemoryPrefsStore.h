@@ -10,6 +10,7 @@
 namespace engine {
 
 /// A store that lives as long as the object: for tests and for sessions that must not touch the disk.
+/// Keeping the value is all it promises, so every write counts as saved.
 class MemoryPrefsStore final : public PrefsStore {
 public:
     bool hasKey(std::string_view key) const override;
@@ -18,7 +19,7 @@ public:
 
 private:
     std::optional<double> find(std::string_view key, PrefsEntry::Type type) const override;
-    void write(std::string_view key, PrefsEntry::Type type, double value) override;
+    bool write(std::string_view key, PrefsEntry::Type type, double value) override;
 
     mutable std::mutex mutex_;
     std::map<std::string, PrefsEntry, std::less<>> entries_;

@@ -21,8 +21,9 @@ struct PrefsEntry {
 
 /// Progress and settings by text key. A key holds one value of one type: writing replaces both, and
 /// reading a key as the other type finds nothing, so the caller's default comes back. Every write is
-/// stored at once; there is nothing to flush. NaN has no stored form: setFloat(key, NaN) leaves the key
-/// as it was.
+/// stored at once; the game never needs to flush. A write tells whether it was saved: a store that
+/// cannot save keeps the value for the session all the same. NaN has no stored form: setFloat(key, NaN)
+/// leaves the key as it was and reports it not saved.
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
@@ -36,12 +37,12 @@ public:
         return value ? static_cast<float>(*value) : defaultValue;
     }
 
-    void setInt(std::string_view key, int value) { write(key, PrefsEntry::Type::Int, value); }
-    void setFloat(std::string_view key, float value) {
-        if (std::isnan(value))
-            refuseNaN(key);
-        else
-            write(key, PrefsEntry::Type::Float, value);
+    /// True when the value was saved; false when it is kept for this session only (or, for NaN, not at all).
+    bool setInt(std::string_view key, int value) { return write(key, PrefsEntry::Type::Int, value); }
+    bool setFloat(std::string_view key, float value) {
+        if (!std::isnan(value)) return write(key, PrefsEntry::Type::Float, value);
+        refuseNaN(key);
+        return false;
     }
 
     /// True whatever the type the key holds.
@@ -49,12 +50,15 @@ public:
     virtual void clear() = 0;
     /// Every entry, sorted by the key's bytes.
     virtual std::vector<PrefsEntry> entries() const = 0;
+    /// Makes what is saved survive a power cut as well as a crash. The platform calls it when the game
+    /// loses focus, pauses or quits; game code never needs to.
+    virtual void syncToDisk() {}
 
 private:
     /// The value when `key` holds one of `type`.
     virtual std::optional<double> find(std::string_view key, PrefsEntry::Type type) const = 0;
-    /// `value` is exactly an int for Type::Int, exactly a float for Type::Float.
-    virtual void write(std::string_view key, PrefsEntry::Type type, double value) = 0;
+    /// `value` is exactly an int for Type::Int, exactly a float for Type::Float. True when saved.
+    virtual bool write(std::string_view key, PrefsEntry::Type type, double value) = 0;
     /// Told when a NaN was not stored, for stores that report such things.
     virtual void refuseNaN(std::string_view /*key*/) {}
 };

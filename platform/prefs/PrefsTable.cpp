@@ -12,21 +12,27 @@ namespace {
 // Another copy of the game holding the file gets this long to let go before the file counts as in use.
 constexpr int kBusyTimeoutMs = 2000;
 
+// "SPrk" in the header's application id marks a file as this game's store.
+constexpr int kApplicationId = 0x5350726b;
+// The layout of the table; a file marked with a later one comes from a newer build and is left alone.
+constexpr int kStoreVersion = 1;
+
 // What makes a row well formed: the value has the type the row names, and ints fit the game's int.
 // Kept in the table as a CHECK, and used again on opening to find rows damaged behind SQLite's back.
 constexpr std::string_view kRowRule =
     "typeof(key) = 'text' AND ((type = 'int' AND typeof(value) = 'integer'"
     " AND value BETWEEN -2147483648 AND 2147483647) OR (type = 'float' AND typeof(value) = 'real'))";
 
-// `value` has no declared type so that SQLite keeps each value exactly as it was bound.
-std::string createTableSql() {
-    return "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, type TEXT NOT NULL,"
+// `value` has no declared type so that SQLite keeps each value exactly as it was bound. SQLite keeps this
+// text in its schema as it stands, which is how a file of ours is told from a lookalike.
+std::string tableBody() {
+    return "prefs (key TEXT NOT NULL PRIMARY KEY, type TEXT NOT NULL,"
            " value NOT NULL, CHECK (" + std::string(kRowRule) + ")) WITHOUT ROWID";
 }
 
-std::string badRowCountSql() { return "SELECT count(*) FROM prefs WHERE NOT (" + std::string(kRowRule) + ")"; }
+std::string tableSql() { return "CREATE TABLE " + tableBody(); }
 
-const std::vector<std::pair<std::string, int>> kColumns = {{"key", 1}, {"type", 0}, {"value", 0}};
+std::string badRowCountSql() { return "SELECT count(*) FROM prefs WHERE NOT (" + std::string(kRowRule) + ")"; }
 
 // SQLite's integrity report spans lines; the log takes one line per event.
 std::string oneLine(std::string_view text) {
@@ -38,51 +44,92 @@ std::string oneLine(std::string_view text) {
 
 std::string_view typeName(PrefsEntry::Type type) { return type == PrefsEntry::Type::Int ? "int" : "float"; }
 
+struct SchemaRow {
+    std::string type;
+    std::string name;
+    std::string sql;
+};
+
 }  // namespace
 
-PrefsTable::Opened PrefsTable::open(const std::string& path) {
-    std::unique_ptr<PrefsTable> table(new PrefsTable(path));
+PrefsTable::Opened PrefsTable::open(const std::string& path, SqliteDb::Access access) {
+    const bool writable = access == SqliteDb::Access::ReadWrite;
+    std::unique_ptr<PrefsTable> table(new PrefsTable(path, access));
     SqliteDb& db = table->db_;
     if (!db.isOpen()) return refusal(db);
     // Until the file has passed the checks, closing must not fold a log into it: a damaged file is moved
     // aside exactly as it was found.
     db.setCheckpointOnClose(false);
     db.setBusyTimeoutMs(kBusyTimeoutMs);
-    if (auto damage = findDamage(db)) return std::move(*damage);
+    // SQLite falls back to reading quietly when the file cannot be written; every write would then fail.
+    if (writable && db.readOnly()) return {nullptr, Health::Unavailable, "the file is read-only"};
+    Examined found;
+    if (auto problem = examine(db, found)) return std::move(*problem);
 
     Opened opened;
-    if (path != kInMemory) opened.problem = table->enableWriteAheadLog();
-    if (!table->createAndPrepare()) return unavailable(db);
-    db.setCheckpointOnClose(true);
+    if (writable) {
+        if (path != kInMemory) opened.problem = table->enableWriteAheadLog();
+        if (auto failed = table->markAndCreate(found.marked)) return std::move(*failed);
+        if (found.hasTable && !found.marked)
+            opened.problem = "written before store files were marked; adopted it and marked it as this game's";
+    }
+    if ((writable || found.hasTable) && !table->prepareStatements(writable)) return refusal(db);
+    db.setCheckpointOnClose(writable);
     opened.table = std::move(table);
     return opened;
 }
 
-std::optional<PrefsTable::Opened> PrefsTable::findDamage(const SqliteDb& db) {
+std::optional<PrefsTable::Opened> PrefsTable::examine(const SqliteDb& db, Examined& found) {
     {
-        const SqliteStatement check = db.prepare("PRAGMA quick_check");
+        // The full check, not the quick one: only it finds keys out of order, which would serve one key
+        // twice and lose another.
+        const SqliteStatement check = db.prepare("PRAGMA integrity_check");
         if (!check.valid()) return refusal(db);
         auto run = check.use();
         if (run.step() != SQLITE_ROW) return refusal(db);
-        if (run.text(0) != "ok")
-            return Opened{nullptr, Health::Damaged, "integrity check: " + oneLine(run.text(0))};
+        if (run.text(0) != "ok") return Opened{nullptr, Health::Damaged, "integrity check: " + oneLine(run.text(0))};
     }
-    std::vector<std::pair<std::string, int>> columns;
+    const auto pragmaInt = [&db](const char* sql, int& into) {
+        const SqliteStatement pragma = db.prepare(sql);
+        if (!pragma.valid()) return false;
+        auto run = pragma.use();
+        if (run.step() != SQLITE_ROW) return false;
+        into = run.integer(0);
+        return true;
+    };
+    int applicationId = 0;
+    int version = 0;
+    if (!pragmaInt("PRAGMA application_id", applicationId) || !pragmaInt("PRAGMA user_version", version))
+        return refusal(db);
+    std::vector<SchemaRow> schema;
     {
-        const SqliteStatement layout = db.prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
-        if (!layout.valid()) return refusal(db);
-        auto run = layout.use();
+        const SqliteStatement list = db.prepare("SELECT type, name, coalesce(sql, '') FROM sqlite_schema ORDER BY name");
+        if (!list.valid()) return refusal(db);
+        auto run = list.use();
         int rc = SQLITE_ROW;
-        while ((rc = run.step()) == SQLITE_ROW) columns.emplace_back(run.text(0), run.integer(1));
+        while ((rc = run.step()) == SQLITE_ROW)
+            schema.push_back({std::string(run.text(0)), std::string(run.text(1)), std::string(run.text(2))});
         if (rc != SQLITE_DONE) return refusal(db);
     }
-    if (columns.empty()) return std::nullopt;  // a new file: the table is made next
-    if (columns != kColumns) {
-        std::string names;
-        for (const auto& column : columns) names += (names.empty() ? "" : ", ") + column.first;
-        return Opened{nullptr, Health::Damaged, "the prefs table has columns (" + names + ")"};
+    std::string names;
+    for (const auto& row : schema) names += (names.empty() ? "" : ", ") + row.type + " " + row.name;
+
+    found.marked = applicationId == kApplicationId;
+    if (applicationId != 0 && !found.marked)
+        return Opened{nullptr, Health::Foreign, "it belongs to another program (application id " +
+                                                    std::to_string(applicationId) + ")"};
+    if (found.marked && version != kStoreVersion)
+        return Opened{nullptr, Health::Unavailable,
+                      "made by a newer version of the game (store version " + std::to_string(version) + ")"};
+    if (schema.empty()) return std::nullopt;  // a new file: the table is made next
+    const bool storeTableOnly =
+        schema.size() == 1 && schema[0].type == "table" && schema[0].name == "prefs" && schema[0].sql == tableSql();
+    if (!storeTableOnly) {
+        if (!found.marked) return Opened{nullptr, Health::Foreign, "it holds " + names + " and no mark of this game"};
+        return Opened{nullptr, Health::Damaged, "the store's tables were changed to: " + names};
     }
-    // Reading every row also reaches the pages the quick check only walks.
+    found.hasTable = true;
+    // Reading every row also reaches the pages the integrity check only walks.
     const SqliteStatement badRows = db.prepare(badRowCountSql());
     if (!badRows.valid()) return refusal(db);
     auto run = badRows.use();
@@ -94,13 +141,10 @@ std::optional<PrefsTable::Opened> PrefsTable::findDamage(const SqliteDb& db) {
 
 PrefsTable::Opened PrefsTable::refusal(const SqliteDb& db) {
     const int code = db.errorCode();
-    // These say nothing about the file itself; moving it aside for them would hide good progress.
-    const bool transient = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
-    return {nullptr, transient ? Health::Unavailable : Health::Damaged, db.errorMessage()};
-}
-
-PrefsTable::Opened PrefsTable::unavailable(const SqliteDb& db) {
-    return {nullptr, Health::Unavailable, db.errorMessage()};
+    // Only these say something about the bytes in the file. A full disk, an I/O error, a missing
+    // permission or a lock says nothing about them; moving the file aside for those would hide good progress.
+    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    return {nullptr, damaged ? Health::Damaged : Health::Unavailable, db.errorMessage()};
 }
 
 std::string PrefsTable::enableWriteAheadLog() {
@@ -115,21 +159,34 @@ std::string PrefsTable::enableWriteAheadLog() {
     if (mode != "wal") return "journal mode stays '" + mode + "' instead of a write-ahead log";
     // With a write-ahead log, NORMAL already keeps a commit through the game being killed (the write has
     // reached the kernel), but a power cut or OS crash can take the last commits with it. FULL syncs the
-    // log at every commit, so a value written is a value kept whatever stops the machine. Preference
-    // writes come a handful per race, so the sync per write is affordable.
+    // log at every commit, so a value written is a value kept whatever stops the machine.
     if (!db_.exec("PRAGMA synchronous = FULL")) return "cannot sync every write: " + db_.errorMessage();
     return {};
 }
 
-bool PrefsTable::createAndPrepare() {
+std::optional<PrefsTable::Opened> PrefsTable::markAndCreate(bool marked) {
+    const std::string create = "CREATE TABLE IF NOT EXISTS " + tableBody();
+    if (marked) {
+        if (db_.exec(create.c_str())) return std::nullopt;
+        return refusal(db_);
+    }
+    const std::string sql = "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kApplicationId) +
+                            "; PRAGMA user_version = " + std::to_string(kStoreVersion) + "; " + create + "; COMMIT";
+    if (db_.exec(sql.c_str())) return std::nullopt;
+    Opened failed = refusal(db_);  // before ROLLBACK replaces the error
+    db_.exec("ROLLBACK");
+    return failed;
+}
+
+bool PrefsTable::prepareStatements(bool writable) {
     const auto prepare = [this](SqliteStatement& into, std::string_view sql) {
         into = db_.prepare(sql);
         return into.valid();
     };
-    return db_.exec(createTableSql().c_str()) &&
-           prepare(find_, "SELECT value FROM prefs WHERE key = ?1 AND type = ?2") &&
+    if (!prepare(all_, "SELECT key, type, value FROM prefs ORDER BY key")) return false;
+    if (!writable) return true;
+    return prepare(find_, "SELECT value FROM prefs WHERE key = ?1 AND type = ?2") &&
            prepare(contains_, "SELECT 1 FROM prefs WHERE key = ?1") &&
-           prepare(all_, "SELECT key, type, value FROM prefs ORDER BY key") &&
            prepare(write_,
                    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
                    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
@@ -155,6 +212,7 @@ bool PrefsTable::contains(std::string_view key) const {
 
 std::vector<PrefsEntry> PrefsTable::all() const {
     std::vector<PrefsEntry> entries;
+    if (!all_.valid()) return entries;  // a file opened only for reading that has no table yet
     auto run = all_.use();
     int rc = SQLITE_ROW;
     while ((rc = run.step()) == SQLITE_ROW) {
@@ -191,6 +249,10 @@ void PrefsTable::writeAll(const std::vector<PrefsEntry>& entries) {
 void PrefsTable::removeAll() {
     auto run = removeAll_.use();
     if (run.step() != SQLITE_DONE) fail();
+}
+
+void PrefsTable::checkpoint() {
+    if (!db_.exec("PRAGMA wal_checkpoint(PASSIVE)")) fail();
 }
 
 void PrefsTable::fail() const { throw std::runtime_error(db_.errorMessage()); }

@@ -12,7 +12,31 @@ namespace engine {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kNotSaved = "; this session's preferences will not be saved";
+constexpr const char* kKept = "; the file is kept as it is and tried again at the next start";
+
+fs::path withSuffix(fs::path path, const char* suffix) { return path += suffix; }
+
+bool nothingAt(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+/// Why the file cannot be reached when the reason lies beside it rather than in it.
+std::string obstacle(const fs::path& file) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(file, error)) && fs::status(file, error).type() == fs::file_type::not_found)
+        return "it is a link to '" + fs::read_symlink(file, error).string() + "', which is missing";
+    for (const char* companion : {"-wal", "-shm"}) {
+        const auto path = withSuffix(file, companion);
+        const auto type = fs::symlink_status(path, error).type();
+        if (type != fs::file_type::not_found && type != fs::file_type::regular)
+            return "something that is not a file is in the way of its '" + path.filename().string() + "'";
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -20,7 +44,10 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, Log& log) : file_
     openFile();
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() = default;
+SqlitePrefsStore::~SqlitePrefsStore() {
+    std::lock_guard lock(mutex_);
+    if (persistent_ && FileIdentity::of(file_) != identity_) closeReplacedFile();
+}
 
 bool SqlitePrefsStore::persistent() const {
     std::lock_guard lock(mutex_);
@@ -29,57 +56,155 @@ bool SqlitePrefsStore::persistent() const {
 
 void SqlitePrefsStore::openFile() {
     using Health = PrefsTable::Health;
-    auto opened = PrefsTable::open(file_.string());
-    if (opened.health == Health::Usable) {
-        if (!opened.problem.empty()) log_.warn("prefs: " + where() + ": " + opened.problem);
-        table_ = std::move(opened.table);
-        persistent_ = true;
-        return;
-    }
-    if (opened.health == Health::Unavailable) {
-        log_.error("prefs: cannot use " + where() + " (" + opened.problem + ")" + kNotSaved);
-        return openSessionOnly();
-    }
     std::error_code error;
-    if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) {
-        log_.error("prefs: cannot create " + where() + " (" + opened.problem + ")" + kNotSaved);
-        return openSessionOnly();
+    if (fs::is_directory(fs::symlink_status(file_, error))) return setAside("a directory is in the way", false);
+    // A link whose target is missing may point at a drive or a synced folder that is not there right now;
+    // following it would make a new file in its place.
+    if (auto blocked = obstacle(file_); !blocked.empty()) return playFromWhatCanBeRead(blocked);
+    auto opened = PrefsTable::open(file_.string());
+    switch (opened.health) {
+        case Health::Usable:
+            if (!opened.problem.empty()) log_.warn("prefs: " + where() + ": " + opened.problem);
+            return openUsable(std::move(opened.table));
+        case Health::Unavailable:
+            return playFromWhatCanBeRead(opened.problem);
+        case Health::Damaged:
+        case Health::Foreign:
+            return setAside(opened.problem, opened.health == Health::Foreign);
     }
-    if (std::filesystem::is_directory(file_, error)) opened.problem = "a directory is in the way";
-    const auto aside = moveAside(file_, std::chrono::system_clock::now(), error);
-    if (error) {
-        log_.error("prefs: " + where() + " is damaged (" + opened.problem + ") and could not be moved aside (" +
-                   error.message() + ")" + kNotSaved);
-        return openSessionOnly();
-    }
-    auto fresh = PrefsTable::open(file_.string());
-    if (fresh.health != Health::Usable) {
-        log_.error("prefs: " + where() + " was damaged (" + opened.problem + "); moved it to '" + aside.string() +
-                   "' but cannot create a new one (" + fresh.problem + ")" + kNotSaved);
-        return openSessionOnly();
-    }
-    log_.warn("prefs: " + where() + " was damaged (" + opened.problem + "); moved it to '" + aside.string() +
-              "' and started with empty preferences");
-    table_ = std::move(fresh.table);
-    persistent_ = true;
 }
 
-void SqlitePrefsStore::openSessionOnly() {
+void SqlitePrefsStore::openUsable(std::unique_ptr<PrefsTable> table) {
+    table_ = std::move(table);
+    persistent_ = true;
+    identity_ = FileIdentity::of(file_);
+    logIdentity_ = FileIdentity::of(withSuffix(file_, "-wal"));
+    indexIdentity_ = FileIdentity::of(withSuffix(file_, "-shm"));
+}
+
+void SqlitePrefsStore::setAside(const std::string& problem, bool foreign) {
+    const std::string what = foreign ? " is not this game's store (" : " is damaged (";
+    const std::string was = foreign ? " was not this game's store (" : " was damaged (";
+    std::error_code error;
+    const auto aside = moveAside(file_, std::chrono::system_clock::now(), error);
+    if (error) {
+        log_.error("prefs: " + where() + what + problem + ") and could not be moved aside (" + error.message() + ")" +
+                   kNotSaved);
+        return openSessionOnly({});
+    }
+    auto fresh = PrefsTable::open(file_.string());
+    if (fresh.health != PrefsTable::Health::Usable) {
+        log_.error("prefs: " + where() + was + problem + "); moved it to '" + aside.string() +
+                   "' but cannot create a new one (" + fresh.problem + ")" + kNotSaved);
+        return openSessionOnly({});
+    }
+    log_.warn("prefs: " + where() + was + problem + "); moved it to '" + aside.string() +
+              "' and started with empty preferences");
+    openUsable(std::move(fresh.table));
+}
+
+void SqlitePrefsStore::playFromWhatCanBeRead(const std::string& problem) {
+    if (nothingAt(file_)) {
+        log_.error("prefs: cannot create " + where() + " (" + problem + ")" + kNotSaved);
+        return openSessionOnly({});
+    }
+    // Reading needs less than writing: first with the log index, then from the main file alone, which
+    // works even in a folder that cannot be written.
+    std::vector<PrefsEntry> entries;
+    bool read = false;
+    for (const auto access : {SqliteDb::Access::ReadOnly, SqliteDb::Access::Snapshot}) {
+        auto opened = PrefsTable::open(file_.string(), access);
+        if (!opened.table) continue;
+        try {
+            entries = opened.table->all();
+            read = true;
+            break;
+        } catch (const std::runtime_error&) {
+            entries.clear();
+        }
+    }
+    if (read)
+        log_.error("prefs: cannot write to " + where() + " (" + problem + ")" + kKept + "; this session plays from the " +
+                   std::to_string(entries.size()) + " preferences read from it, and its changes will not be saved");
+    else
+        log_.error("prefs: cannot use " + where() + " (" + problem + ")" + kKept + kNotSaved);
+    openSessionOnly(entries);
+}
+
+void SqlitePrefsStore::openSessionOnly(const std::vector<PrefsEntry>& entries) {
     auto opened = PrefsTable::open(PrefsTable::kInMemory);
     if (!opened.table) throw std::bad_alloc();
     table_ = std::move(opened.table);
+    table_->writeAll(entries);
     persistent_ = false;
+    identity_.reset();
+    logIdentity_.reset();
+    indexIdentity_.reset();
 }
 
-void SqlitePrefsStore::followMovedFile() {
-    if (!persistent_ || !table_->fileHasMoved()) return;
+template <class Apply>
+bool SqlitePrefsStore::change(const std::string& what, Apply apply) {
+    std::lock_guard lock(mutex_);
+    try {
+        followReplacedFile();
+        if (!persistent_) {
+            apply(*table_);
+            return false;
+        }
+        try {
+            apply(*table_);
+            return true;
+        } catch (const std::runtime_error& e) {
+            std::vector<PrefsEntry> kept;
+            try {
+                kept = table_->all();
+            } catch (const std::runtime_error&) {
+                // What could not be read stays in the file; the session goes on from its own changes.
+            }
+            table_.reset();
+            openSessionOnly(kept);
+            log_.error("prefs: could not save " + what + " to " + where() + " (" + e.what() + ")" + kKept +
+                       "; from now on this session's preferences are kept in memory and not saved");
+            apply(*table_);
+            return false;
+        }
+    } catch (const std::runtime_error& e) {
+        log_.error("prefs: could not keep " + what + ": " + e.what());
+        return false;
+    }
+}
+
+void SqlitePrefsStore::followReplacedFile() {
+    if (!persistent_) return;
+    const auto now = FileIdentity::of(file_);
+    if (now == identity_) return;
     // The old connection still reads the file it opened, wherever that went.
     const auto kept = table_->all();
-    table_.reset();
+    closeReplacedFile();
+    if (now) {
+        log_.warn("prefs: " + where() + " was replaced by another file while in use; using that file as found,"
+                  " without this session's unsaved log");
+        return openFile();
+    }
     openFile();
     table_->writeAll(kept);
     log_.warn("prefs: " + where() + " was deleted or moved while in use; wrote the session's " +
               std::to_string(kept.size()) + " preferences to a new file there");
+}
+
+void SqlitePrefsStore::closeReplacedFile() {
+    table_->closeWithoutCheckpoint();
+    table_.reset();
+    // The log and its index are found by name: left beside a new file, SQLite would replay the old
+    // file's pages into it. Only the very files this connection used are removed.
+    const std::pair<const char*, std::optional<FileIdentity>> companions[] = {{"-wal", logIdentity_},
+                                                                              {"-shm", indexIdentity_}};
+    for (const auto& [suffix, identity] : companions) {
+        const auto path = withSuffix(file_, suffix);
+        std::error_code ignored;
+        if (identity && FileIdentity::of(path) == identity) fs::remove(path, ignored);
+    }
+    persistent_ = false;
 }
 
 std::string SqlitePrefsStore::where() const {
@@ -94,23 +219,21 @@ void SqlitePrefsStore::refuseNaN(std::string_view key) {
     log_.error("prefs: refused to save NaN for '" + std::string(key) + "'; it keeps its previous value");
 }
 
-void SqlitePrefsStore::write(std::string_view key, PrefsEntry::Type type, double value) {
-    std::lock_guard lock(mutex_);
-    try {
-        followMovedFile();
-        table_->write(key, type, value);
-    } catch (const std::runtime_error& e) {
-        log_.error("prefs: could not save '" + std::string(key) + "' to " + where() + ": " + e.what());
-    }
+bool SqlitePrefsStore::write(std::string_view key, PrefsEntry::Type type, double value) {
+    return change("'" + std::string(key) + "'", [&](PrefsTable& table) { table.write(key, type, value); });
 }
 
 void SqlitePrefsStore::clear() {
+    change("the cleared preferences", [](PrefsTable& table) { table.removeAll(); });
+}
+
+void SqlitePrefsStore::syncToDisk() {
     std::lock_guard lock(mutex_);
+    if (!persistent_) return;
     try {
-        followMovedFile();
-        table_->removeAll();
+        table_->checkpoint();
     } catch (const std::runtime_error& e) {
-        log_.error("prefs: could not clear " + where() + ": " + e.what());
+        log_.error("prefs: could not sync " + where() + " to disk: " + e.what());
     }
 }
 

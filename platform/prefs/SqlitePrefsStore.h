@@ -3,22 +3,29 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/FileIdentity.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace engine {
 
 class PrefsTable;
 
-/// Preferences kept in an SQLite file, each write committed (and synced) before it returns.
+/// Preferences kept in an SQLite file, each write committed before it returns (it survives the game
+/// being killed; syncToDisk() makes it survive a power cut).
 ///
-/// A file that is not a usable preferences database when opened is never written to nor deleted: it is
-/// renamed aside (see moveAside) with one log line, and the store starts empty at the same path. When
-/// the file cannot be used at all, the store keeps the values in memory for the session and says so in
-/// the log. A write that fails later is logged and leaves the stored value as it was; a file deleted or
-/// moved while the game runs is recreated, with every value of the session, on the next write.
+/// Only a file that is damaged (corrupt, not a database, failing the integrity check) or foreign (not
+/// marked as this game's store) is set aside: renamed (see moveAside) with one log line, and the store
+/// starts empty at the same path. A file that is sound but out of reach (full disk, I/O error, no
+/// permission, read-only, a link to nothing, something in the way of its log) is left where it is: one
+/// log line, the session plays from what can be read of it, in memory, and the next start tries again.
+/// A write that fails later keeps its value for the session the same way, with one log line, and reports
+/// itself not saved. The file's identity is checked before every write: a file deleted while in use is
+/// recreated with the session's values; a file replaced by another is used as found, and the old
+/// file's log is never carried over to it.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
@@ -31,6 +38,7 @@ public:
     bool hasKey(std::string_view key) const override;
     void clear() override;
     std::vector<PrefsEntry> entries() const override;
+    void syncToDisk() override;
 
     const std::filesystem::path& file() const { return file_; }
     /// False when this session's values live only in memory because the file could not be used.
@@ -38,13 +46,24 @@ public:
 
 private:
     std::optional<double> find(std::string_view key, PrefsEntry::Type type) const override;
-    void write(std::string_view key, PrefsEntry::Type type, double value) override;
+    bool write(std::string_view key, PrefsEntry::Type type, double value) override;
     void refuseNaN(std::string_view key) override;
 
-    /// Opens the file at file_, moving it aside first when it is damaged; logs at most one line.
+    /// Opens the file at file_, moving it aside first when it is damaged or foreign; logs at most one line.
     void openFile();
-    void openSessionOnly();
-    void followMovedFile();
+    void openUsable(std::unique_ptr<PrefsTable> table);
+    void setAside(const std::string& problem, bool foreign);
+    /// For a sound file that cannot be written: the session goes on in memory from what can be read.
+    void playFromWhatCanBeRead(const std::string& problem);
+    void openSessionOnly(const std::vector<PrefsEntry>& entries);
+    /// Runs a change on the file; when the file refuses it, the session goes on in memory from the
+    /// values read so far and the change is made there. True when the change was saved.
+    template <class Apply>
+    bool change(const std::string& what, Apply apply);
+    void followReplacedFile();
+    /// Closes a file that is no longer at file_ without folding its log into anything, and removes its
+    /// log and index from beside file_ so that whatever is there now never reads them.
+    void closeReplacedFile();
     std::string where() const;
 
     std::filesystem::path file_;
@@ -52,6 +71,9 @@ private:
     mutable std::mutex mutex_;
     std::unique_ptr<PrefsTable> table_;
     bool persistent_ = false;
+    std::optional<FileIdentity> identity_;
+    std::optional<FileIdentity> logIdentity_;
+    std::optional<FileIdentity> indexIdentity_;
 };
 
 }  // namespace engine

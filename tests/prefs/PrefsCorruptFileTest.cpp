@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <csignal>
 
 #include <filesystem>
@@ -100,8 +98,10 @@ struct CorruptCase {
     const char* name;
     std::function<void(const fs::path& file)> prepare;
     bool movedAside = true;
-    bool needsNonRoot = false;
+    const char* logSays = "was damaged";
 };
+
+constexpr const char* kForeign = "was not this game's store";
 
 void PrintTo(const CorruptCase& corrupt, std::ostream* out) { *out << corrupt.name; }
 
@@ -139,23 +139,48 @@ const CorruptCase kCases[] = {
          fs::create_directories(file / "saves");
          prefstest::writeBytes(file / "saves" / "slot1", "lap times");
      }},
+    {"KeyOutOfOrder",
+     [](const fs::path& file) {
+         // One flipped byte turns "track25.stars" into "track95.stars" between track24 and track26.
+         writeRealStore(file);
+         std::string bytes = prefstest::readBytes(file);
+         const auto at = bytes.find("track25.stars");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 5] = '9';
+         prefstest::writeBytes(file, bytes);
+         ASSERT_EQ(prefstest::RawSqlite(file).text("PRAGMA quick_check"), "ok") << "the fixture shows nothing";
+     }},
     {"ForeignTableLayout",
      [](const fs::path& file) {
          prefstest::RawSqlite(file).exec(
              "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT INTO prefs VALUES ('ann', 3)");
-     }},
+     },
+     true, kForeign},
     {"ValueOfTheWrongType",
      [](const fs::path& file) {
          prefstest::RawSqlite(file).exec(
              "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;"
              "INSERT INTO prefs VALUES ('coins', 'int', 'lots')");
-     }},
-    {"UnreadableFile",
+     },
+     true, kForeign},
+    {"StoreWithAValueOfTheWrongType",
      [](const fs::path& file) {
          writeRealStore(file);
-         fs::permissions(file, fs::perms::none);
+         prefstest::RawSqlite(file).exec(
+             "PRAGMA ignore_check_constraints = ON; UPDATE prefs SET value = 'lots' WHERE key = 'track1.stars'");
+     }},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& file) {
+         prefstest::RawSqlite(file).exec("CREATE TABLE scores (player TEXT, points INTEGER);"
+                                         "INSERT INTO scores VALUES ('ann', 3)");
      },
-     true, true},
+     true, kForeign},
+    {"AnotherProgramsMarkedDatabase",
+     [](const fs::path& file) {
+         writeRealStore(file);
+         prefstest::RawSqlite(file).exec("PRAGMA application_id = 1196444237");
+     },
+     true, kForeign},
 };
 
 class PrefsCorruptFile : public ::testing::TestWithParam<CorruptCase> {
@@ -167,11 +192,9 @@ protected:
 
 TEST_P(PrefsCorruptFile, IsMovedAsideWholeWithOneLogLineAndTheStoreStartsEmpty) {
     const CorruptCase& corrupt = GetParam();
-    if (corrupt.needsNonRoot && geteuid() == 0) GTEST_SKIP() << "root reads any file";
     corrupt.prepare(file);
-    if (corrupt.needsNonRoot) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    if (HasFatalFailure()) return;
     const auto original = snapshot(file);
-    if (corrupt.needsNonRoot) fs::permissions(file, fs::perms::none);
 
     {
         SqlitePrefsStore prefs(file, log);
@@ -189,9 +212,8 @@ TEST_P(PrefsCorruptFile, IsMovedAsideWholeWithOneLogLineAndTheStoreStartsEmpty) 
     } else {
         ASSERT_EQ(aside.size(), 1u);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_TRUE(lines[0].starts_with("warning: prefs: '" + file.string() + "' was damaged")) << lines[0];
+        EXPECT_TRUE(lines[0].starts_with("warning: prefs: '" + file.string() + "' " + corrupt.logSays)) << lines[0];
         EXPECT_NE(lines[0].find("moved it to '" + aside[0].string() + "'"), std::string::npos) << lines[0];
-        if (corrupt.needsNonRoot) fs::permissions(aside[0], fs::perms::owner_read);
         const auto moved = snapshot(aside[0]);
         EXPECT_TRUE(moved == original) << "moved aside: " << describe(moved) << "\noriginal: " << describe(original);
     }

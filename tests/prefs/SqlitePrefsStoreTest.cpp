@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -66,35 +65,6 @@ TEST_F(PrefsSqliteStore, ValueWrittenRightBeforeTheProcessIsKilledIsKept) {
     SqlitePrefsStore prefs(file, log);
     EXPECT_EQ(prefs.getInt("coins"), 1234);
     EXPECT_EQ(prefs.getFloat("bestLap"), 59.75f);
-    EXPECT_TRUE(log.tail().empty());
-}
-
-TEST_F(PrefsSqliteStore, FailedWriteIsLoggedAndStoresNothing) {
-    // In the child every write to any file fails, as on a full disk.
-    const int status = prefstest::runInChild([this] {
-        Log childLog(Log::Echo::None);
-        SqlitePrefsStore prefs(file, childLog);
-        prefs.setInt("coins", 1);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 0;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
-        prefs.setInt("coins", 2);
-        prefs.setFloat("bestLap", 59.0f);
-        const auto lines = childLog.takeUnread();
-        if (lines.size() != 2) return 11;
-        if (lines[0].rfind("error: prefs: could not save 'coins' to '" + file.string() + "'", 0) != 0) return 12;
-        if (lines[1].find("could not save 'bestLap'") == std::string::npos) return 13;
-        if (prefs.getInt("coins") != 1 || prefs.hasKey("bestLap")) return 14;
-        return 0;
-    });
-    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    SqlitePrefsStore prefs(file, log);
-    EXPECT_EQ(prefs.getInt("coins"), 1);
-    EXPECT_FALSE(prefs.hasKey("bestLap"));
     EXPECT_TRUE(log.tail().empty());
 }
 
