@@ -27,6 +27,7 @@ void dropLastCharacter(std::string& text) {
 void ConsoleOverlay::typed(const std::string& text) {
     for (char ch : text) {
         if (ch == '\n') {
+            scrolledBack_ = 0;
             appendOutput("> " + input_);
             // Waits asked for by a typed command make no sense in a live window; the frames go on anyway.
             console_.execute(input_);
@@ -41,8 +42,16 @@ void ConsoleOverlay::typed(const std::string& text) {
 
 void ConsoleOverlay::appendOutput(const std::string& line) {
     lines_.push_back(line);
-    while (lines_.size() > kShownLines) lines_.pop_front();
+    if (lines_.size() > kHistoryLines) lines_.pop_front();
+    if (scrolledBack_ > 0) scrollLines(1);
 }
+
+void ConsoleOverlay::scrollLines(int lines) {
+    long long target = static_cast<long long>(scrolledBack_) + lines;
+    scrolledBack_ = static_cast<std::size_t>(std::clamp(target, 0LL, static_cast<long long>(maxScroll())));
+}
+
+void ConsoleOverlay::scrollPages(int pages) { scrollLines(pages * static_cast<int>(kShownLines - 1)); }
 
 void ConsoleOverlay::draw(engine::UiDrawList& out, glm::vec2 screen) const {
     if (!open_) return;
@@ -59,11 +68,30 @@ void ConsoleOverlay::draw(engine::UiDrawList& out, glm::vec2 screen) const {
         item.align = engine::TextAlign::Left;
         out.push_back(item);
     };
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::size_t end = lines_.size() - scrolledBack_;
+    const std::size_t first = end > kShownLines ? end - kShownLines : 0;
+    for (std::size_t i = first; i < end; ++i) {
         bool error = lines_[i].starts_with("error: ");
-        textLine(lines_[i], i, error ? glm::vec4(1.0f, 0.45f, 0.4f, 1.0f) : glm::vec4(0.85f, 0.9f, 0.85f, 1.0f));
+        textLine(lines_[i], i - first,
+                 error ? glm::vec4(1.0f, 0.45f, 0.4f, 1.0f) : glm::vec4(0.85f, 0.9f, 0.85f, 1.0f));
+    }
+    if (maxScroll() > 0) {
+        // A thin bar on the right edge: where the view is in the history, and how much of it shows.
+        const float trackTop = margin, trackHeight = lineHeight * static_cast<float>(kShownLines);
+        const float total = static_cast<float>(lines_.size());
+        const float thumbTop = trackTop + trackHeight * static_cast<float>(first) / total;
+        const float thumbHeight = trackHeight * static_cast<float>(end - first) / total;
+        const float x = screen.x - margin * 0.6f;
+        out.push_back(box({x, thumbTop}, {x + margin * 0.3f, thumbTop + thumbHeight}, {0.85f, 0.9f, 0.85f, 0.5f}));
     }
     textLine("> " + input_ + "_", kShownLines, {1.0f, 1.0f, 0.6f, 1.0f});
+    if (scrolledBack_ > 0) {
+        engine::UiDrawItem note = out.back();
+        note.text = std::to_string(scrolledBack_) + " newer line" + (scrolledBack_ == 1 ? "" : "s") + " below (PageDown)";
+        note.align = engine::TextAlign::Right;
+        note.color = {0.6f, 0.75f, 1.0f, 1.0f};
+        out.push_back(note);
+    }
 }
 
 }  // namespace app

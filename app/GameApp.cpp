@@ -172,6 +172,9 @@ int GameApp::runWindow(std::unique_ptr<std::istream> input) {
     backend->events().onFocusChanged([this](bool focused) { engine_->get<engine::Application>().setFocus(focused); });
     backend->events().onConsoleToggled([this](bool open) { overlay_->setOpen(open); });
     backend->events().onTextInput([this](const std::string& text) { overlay_->typed(text); });
+    backend->events().onConsoleScroll([this](int steps, engine::SdlEventPump::ScrollUnit unit) {
+        unit == engine::SdlEventPump::ScrollUnit::Page ? overlay_->scrollPages(steps) : overlay_->scrollLines(steps);
+    });
     engine_->get<engine::Application>().setLinkOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 

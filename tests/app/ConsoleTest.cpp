@@ -134,4 +134,81 @@ TEST_F(ConsoleTest, TheOverlayRunsTypedLinesAndEditsByCharacter) {
     EXPECT_EQ(items.back().text, "> _");
 }
 
+/// What the open panel shows: the output rows top to bottom, and the note on the prompt row.
+struct Shown {
+    std::vector<std::string> rows;
+    std::string note;
+};
+
+Shown shown(const app::ConsoleOverlay& overlay) {
+    engine::UiDrawList items;
+    overlay.draw(items, {1280.0f, 720.0f});
+    Shown s;
+    for (const auto& item : items) {
+        if (item.text.empty()) continue;
+        (item.align == engine::TextAlign::Right ? s.note : s.rows.emplace_back()) = item.text;
+    }
+    EXPECT_TRUE(!s.rows.empty() && s.rows.back().starts_with("> ")) << "the prompt is the last row";
+    if (!s.rows.empty()) s.rows.pop_back();
+    return s;
+}
+
+std::vector<std::string> numbered(int first, int last) {
+    std::vector<std::string> lines;
+    for (int i = first; i <= last; ++i) lines.push_back("line " + std::to_string(i));
+    return lines;
+}
+
+class ConsoleScrollback : public ConsoleTest {
+protected:
+    app::ConsoleOverlay overlay{console};
+
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        overlay.setOpen(true);
+        for (const auto& line : numbered(0, 39)) overlay.appendOutput(line);
+    }
+};
+
+TEST_F(ConsoleScrollback, PagesAndLinesGoBackThroughTheOutputAndStopAtEitherEnd) {
+    EXPECT_EQ(shown(overlay).rows, numbered(26, 39));
+    EXPECT_EQ(shown(overlay).note, "");
+    overlay.scrollPages(1);
+    EXPECT_EQ(shown(overlay).rows, numbered(13, 26)) << "a page keeps the line at the edge in view";
+    EXPECT_EQ(shown(overlay).note, "13 newer lines below (PageDown)");
+    overlay.scrollPages(5);
+    EXPECT_EQ(shown(overlay).rows, numbered(0, 13)) << "the oldest line can be read";
+    overlay.scrollLines(-1);
+    EXPECT_EQ(shown(overlay).rows, numbered(1, 14));
+    overlay.scrollPages(-9);
+    EXPECT_EQ(shown(overlay).rows, numbered(26, 39));
+    EXPECT_EQ(overlay.scrolledBack(), 0u);
+}
+
+TEST_F(ConsoleScrollback, NewOutputKeepsAScrolledViewStillAndRunningALineShowsTheNewest) {
+    overlay.scrollLines(5);
+    overlay.appendOutput("line 40");
+    EXPECT_EQ(shown(overlay).rows, numbered(21, 34));
+    EXPECT_EQ(shown(overlay).note, "6 newer lines below (PageDown)");
+    overlay.typed("static timescale\n");
+    Shown now = shown(overlay);
+    ASSERT_EQ(now.rows.size(), app::ConsoleOverlay::kShownLines);
+    EXPECT_EQ(now.rows.back(), "> static timescale");
+    EXPECT_EQ(now.note, "");
+}
+
+TEST_F(ConsoleScrollback, TheHistoryKeepsTheNewestLinesAndAShortOneDoesNotScroll) {
+    const int total = static_cast<int>(app::ConsoleOverlay::kHistoryLines) + 500;
+    for (const auto& line : numbered(40, total - 1)) overlay.appendOutput(line);
+    overlay.scrollPages(100000);
+    EXPECT_EQ(shown(overlay).rows.front(), "line 500");
+
+    app::ConsoleOverlay fresh(console);
+    fresh.setOpen(true);
+    for (const auto& line : numbered(0, 4)) fresh.appendOutput(line);
+    fresh.scrollPages(1);
+    EXPECT_EQ(fresh.scrolledBack(), 0u);
+    EXPECT_EQ(shown(fresh).rows, numbered(0, 4));
+}
+
 }  // namespace

@@ -135,6 +135,33 @@ TEST_F(SdlEventPumpTest, ConsoleTakesTypingAndKeepsKeysFromTheGame) {
     EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
 }
 
+TEST_F(SdlEventPumpTest, PageKeysAndTheWheelScrollTheOpenConsoleOnly) {
+    using Unit = SdlEventPump::ScrollUnit;
+    std::vector<std::pair<int, Unit>> scrolls;
+    backend->events().onConsoleScroll([&](int steps, Unit unit) { scrolls.emplace_back(steps, unit); });
+    auto wheel = [](int y, bool flipped) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        push(e);
+    };
+    key(SDL_SCANCODE_PAGEUP, true);
+    wheel(1, false);
+    frame();
+    EXPECT_TRUE(scrolls.empty()) << "the closed console does not scroll";
+
+    backend->events().setConsoleOpen(true);
+    key(SDL_SCANCODE_PAGEUP, true);
+    key(SDL_SCANCODE_PAGEDOWN, true);
+    wheel(2, false);
+    wheel(-1, false);
+    wheel(1, true);
+    frame();
+    EXPECT_EQ(scrolls, (std::vector<std::pair<int, Unit>>{
+                           {1, Unit::Page}, {-1, Unit::Page}, {6, Unit::Line}, {-3, Unit::Line}, {-3, Unit::Line}}));
+}
+
 TEST_F(SdlEventPumpTest, FocusAndQuitAreReported) {
     std::vector<bool> focus;
     backend->events().onFocusChanged([&](bool focused) { focus.push_back(focused); });

@@ -40,6 +40,9 @@ void SdlEventPump::handle(const SDL_Event& event, Engine& engine, Input* input) 
         case SDL_TEXTINPUT:
             handleText(event.text.text);
             break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            break;
         case SDL_WINDOWEVENT:
             handleWindow(event.window);
             break;
@@ -63,6 +66,8 @@ void SdlEventPump::handleKey(const SDL_KeyboardEvent& key, Input* input) {
         if (key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
             typed("\n");
         if (key.keysym.scancode == SDL_SCANCODE_BACKSPACE) typed("\b");
+        if (key.keysym.scancode == SDL_SCANCODE_PAGEUP) scroll(1, ScrollUnit::Page);
+        if (key.keysym.scancode == SDL_SCANCODE_PAGEDOWN) scroll(-1, ScrollUnit::Page);
         return;
     }
     // Releases always pass, so a key held while the console opened does not stay down in the game.
@@ -81,6 +86,16 @@ void SdlEventPump::handleWindow(const SDL_WindowEvent& window) {
     if (window.event != SDL_WINDOWEVENT_FOCUS_GAINED && window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
     focused_ = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (focusChanged_) focusChanged_(focused_);
+}
+
+void SdlEventPump::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (!consoleOpen_) return;
+    int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    if (notches != 0) scroll(notches * kWheelLines, ScrollUnit::Line);
+}
+
+void SdlEventPump::scroll(int steps, ScrollUnit unit) {
+    if (consoleScroll_) consoleScroll_(steps, unit);
 }
 
 void SdlEventPump::typed(const std::string& text) {
