@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 constexpr float kStandstill = 0.5f;  // m/s
 constexpr float kPressed = 0.1f;
+constexpr float kCoastingDownShare = 0.6f;  // of the shift-down rpm
+constexpr float kCoastingUpShare = 1.5f;    // of the shift-down rpm
 }  // namespace
 
 Gearbox::Gearbox(const VehicleSettings& settings)
@@ -24,19 +26,27 @@ void Gearbox::engage(int gear) {
     shiftLeft_ = shiftSeconds_;
 }
 
-void Gearbox::automatic(float rpm, float forwardSpeed, float throttle, float brake) {
-    bool standing = std::abs(forwardSpeed) < kStandstill;
+void Gearbox::automatic(float rpm, float forwardSpeed, float groundSpeed, float throttle, float brake) {
+    bool standing = std::abs(forwardSpeed) < kStandstill && groundSpeed < kStandstill;
+    bool braking = brake > kPressed;
+    if (braking && !brakeHeld_) brakePressedStanding_ = standing;
+    if (!braking) brakePressedStanding_ = false;
+    brakeHeld_ = braking;
     if (gear_ == 0) {
         gear_ = 1;
-    } else if (gear_ > 0 && standing && brake > kPressed && throttle < kPressed) {
+    } else if (gear_ > 0 && standing && braking && brakePressedStanding_ && throttle < kPressed) {
         gear_ = -1;  // straight in, as an automatic does from a standstill
     } else if (gear_ < 0 &&
                ((standing && throttle > kPressed && brake < kPressed) || forwardSpeed > kStandstill)) {
         gear_ = 1;
     } else if (gear_ > 0 && !shifting()) {
-        if (rpm > shiftUpRpm_ && gear_ < forwardGears_)
+        bool coasting = throttle < kPressed;
+        // Off the throttle it changes up early, the way an automatic settles into a cruising gear.
+        float upAt = coasting ? kCoastingUpShare * shiftDownRpm_ : shiftUpRpm_;
+        if (rpm > upAt && gear_ < forwardGears_)
             engage(gear_ + 1);
-        else if (rpm < shiftDownRpm_ && gear_ > 1)
+        // Coasting, it holds the gear longer, as an automatic does, so engine braking stays gentle.
+        else if (rpm < (coasting ? kCoastingDownShare * shiftDownRpm_ : shiftDownRpm_) && gear_ > 1)
             engage(gear_ - 1);
     }
 }

@@ -41,4 +41,12 @@ float Powertrain::driveForce(int gear, float rpm, float throttle) const {
     return wheelTorque / settings_.wheelRadius;
 }
 
+float Powertrain::engineBrakeForce(int gear, float rpm) const {
+    constexpr float kFadeRpm = 1000.0f;  // above idle, where engine braking is fully felt
+    float fade = std::clamp((rpm - settings_.idleRpm) / kFadeRpm, 0.0f, 1.0f);
+    float wheelTorque = settings_.engineBrakeShare * torqueAt(rpm) * fade * std::abs(ratio(gear)) *
+                        settings_.drivetrainEfficiency;
+    return wheelTorque / settings_.wheelRadius;
+}
+
 }  // namespace engine

@@ -20,6 +20,10 @@ public:
     /// at or above the rev limiter.
     float driveForce(int gear, float rpm, float throttle) const;
 
+    /// What the engine holds back with in `gear` at `rpm` with the throttle shut, newtons at the tyres
+    /// (always positive): a share of the torque curve, fading out towards idle, where the clutch slips.
+    float engineBrakeForce(int gear, float rpm) const;
+
     int forwardGears() const { return static_cast<int>(settings_.gearRatios.size()); }
     float idleRpm() const { return settings_.idleRpm; }
     float maxRpm() const { return settings_.maxRpm; }

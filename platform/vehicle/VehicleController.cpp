@@ -28,6 +28,7 @@ constexpr float kHandbrakeGripLoss = 0.5f;  // share of grip the handbrake wheel
 constexpr float kRevRate = 9000.0f;         // rpm per second the needle and the sound can swing
 constexpr float kBumpStopStart = 0.4f;      // share of the travel where the springs begin to stiffen
 constexpr float kReboundSpeed = 0.5f;       // m/s of suspension extension above which bump stops let go
+constexpr float kCreepSpeed = 1.0f;         // m/s below which engine braking fades out
 
 float moveTowards(float value, float target, float step) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
@@ -177,7 +178,9 @@ void VehicleController::drive(RigidBody& body, float dt) {
     float brake = std::clamp(brakeInput, 0.0f, 1.0f);
     float handbrake = std::clamp(handbrakeInput, 0.0f, 1.0f);
     bool automatic = automaticGearbox();
-    if (automatic) gearbox_.automatic(powertrain_.engineRpm(currentGear(), speed), speed, throttle, brake);
+    float groundSpeed = speedKmh() / 3.6f;
+    if (automatic)
+        gearbox_.automatic(powertrain_.engineRpm(currentGear(), speed), speed, groundSpeed, throttle, brake);
     gearbox_.advance(dt);
     if (automatic && currentGear() < 0) std::swap(throttle, brake);
 
@@ -190,7 +193,8 @@ void VehicleController::drive(RigidBody& body, float dt) {
 
     float force = coupled ? powertrain_.driveForce(gear, engineRpm, throttle) : 0.0f;
     bool pushingOn = force * speed > 0.0f;
-    if ((pushingOn && speedKmh() >= settings_.topSpeedKmh) || brake > 0.05f) force = 0.0f;
+    float limitKmh = gear < 0 ? settings_.reverseTopSpeedKmh : settings_.topSpeedKmh;
+    if ((pushingOn && speedKmh() >= limitKmh) || brake > 0.05f) force = 0.0f;
 
     int driving = 0;
     for (const WheelSettings& w : settings_.wheels)
@@ -213,8 +217,12 @@ void VehicleController::drive(RigidBody& body, float dt) {
             settings_.tyreGrip * (w.handbrake ? 1.0f - kHandbrakeGripLoss * handbrake : 1.0f);
     }
 
+    // Off the throttle in gear, the engine's own friction holds the car back through the wheels.
+    float engineBraking = coupled && throttle < 0.05f ? powertrain_.engineBrakeForce(gear, engineRpm) : 0.0f;
+    float fade = std::clamp(std::abs(speed) / kCreepSpeed, 0.0f, 1.0f);  // no shudder at a standstill
     glm::vec3 velocity = body.linearVelocity();
-    glm::vec3 drag = -settings_.dragCoefficient * glm::length(velocity) * velocity;
+    glm::vec3 drag = -settings_.dragCoefficient * glm::length(velocity) * velocity -
+                     transform().forward() * (speed > 0.0f ? 1.0f : -1.0f) * engineBraking * fade;
     glm::vec3 downforce = -transform().up() * settings_.downforceCoefficient * speed * speed;
     body.addForce(drag + downforce);
 }

@@ -21,9 +21,11 @@ class VehicleRaycaster;
 
 /// Drives one vehicle over Bullet's ray-cast vehicle; needs a RigidBody on the same object (see
 /// assembleVehicle). The inputs are read every fixed step:
-/// - `throttleInput` 0..1 and `brakeInput` 0..1 are the pedals. With the automatic gearbox, holding the
-///   brake at a standstill engages reverse; in reverse the brake pedal drives backwards and the gas pedal
-///   brakes, until the gas held at a standstill engages first gear again.
+/// - `throttleInput` 0..1 and `brakeInput` 0..1 are the pedals. With the automatic gearbox the brake that
+///   brings the vehicle to a stop keeps it standing; pressed afresh at a standstill it engages reverse. In
+///   reverse the brake pedal drives backwards (up to `reverseTopSpeedKmh`) and the gas pedal brakes, until
+///   the gas held at a standstill engages first gear again.
+/// - Off the throttle in gear the engine brakes; rolling resistance and air drag act all the time.
 /// - `steerInput` -1 (full left) .. 1 (full right); the lock shrinks with speed.
 /// - `handbrakeInput` 0..1 locks the handbrake wheels and lets them slide.
 /// Gearbox: the automatic one when KitSettings::automaticGear is on and `semiAutomatic` is off; the

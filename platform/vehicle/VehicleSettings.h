@@ -85,6 +85,9 @@ struct VehicleSettings {
     float downforceCoefficient = 0.3f;  ///< N per (m/s)²
     float rollingResistance = 0.015f;   ///< share of the weight, while rolling
     float topSpeedKmh = 180.0f;         ///< the limiter
+    float reverseTopSpeedKmh = 25.0f;   ///< the limiter in reverse
+    /// Off the throttle in gear, the engine brakes with this share of its full-throttle torque.
+    float engineBrakeShare = 0.15f;
 };
 
 }  // namespace engine

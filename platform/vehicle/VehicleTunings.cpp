@@ -32,7 +32,7 @@ const FloatRow kFloats[] = {
     {&S::finalDrive,                        {   4.1f,     3.3f,    3.7f,    3.6f,    4.2f}},
     {&S::shiftUpRpm,                        {6100.0f,  5900.0f, 4800.0f, 7500.0f, 6700.0f}},
     {&S::shiftDownRpm,                      {2600.0f,  2500.0f, 2000.0f, 3500.0f, 3000.0f}},
-    {&S::brakeForceN,                       {11000.0f, 13000.0f, 15000.0f, 17000.0f, 8000.0f}},
+    {&S::brakeForceN,                       {11000.0f, 13000.0f, 15000.0f, 17000.0f, 7600.0f}},
     {&S::handbrakeForceN,                   {4500.0f,  6000.0f, 7000.0f, 6000.0f, 3500.0f}},
     {&S::maxSteerDegrees,                   {  36.0f,    32.0f,   31.0f,   34.0f,   40.0f}},
     {&S::highSpeedSteerFactor,              {  0.35f,     0.3f,    0.4f,    0.3f,    0.5f}},
@@ -48,7 +48,9 @@ const FloatRow kFloats[] = {
     {&S::dragCoefficient,                   {  0.36f,    0.40f,   0.50f,   0.32f,   0.45f}},
     {&S::downforceCoefficient,              {   0.3f,     0.4f,    0.2f,    1.2f,    0.1f}},
     {&S::rollingResistance,                 { 0.015f,   0.015f,  0.015f,  0.015f,  0.015f}},
+    {&S::engineBrakeShare,                  {  0.15f,    0.15f,   0.15f,   0.15f,   0.15f}},
     {&S::topSpeedKmh,                       { 175.0f,   230.0f,  165.0f,  260.0f,  150.0f}},
+    {&S::reverseTopSpeedKmh,                {  25.0f,    25.0f,   25.0f,   25.0f,   25.0f}},
 };
 // clang-format on
 

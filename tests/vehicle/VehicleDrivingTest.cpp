@@ -47,6 +47,62 @@ TEST_P(VehicleDriving, FullBrakeStopsFrom100WithinARoadCarsDistance) {
     EXPECT_NEAR(turnBetween(headingBefore, heading()), 0.0f, 2.0f);
 }
 
+TEST_P(VehicleDriving, TheBrakeThatStopsTheCarKeepsItStandingAndOnlyAFreshPressReverses) {
+    place(GetParam());
+    pedals(1.0f, 0.0f);
+    ASSERT_TRUE(runUntilFaster(60.0f, 20.0));
+    brakeToStandstill();
+    frames(5 * 60);  // held on: it stays put in a forward gear
+    EXPECT_LT(car->speedKmh(), 0.5f);
+    EXPECT_GT(car->currentGear(), 0);
+
+    pedals(0.0f, 0.0f);
+    frames(10);
+    pedals(0.0f, 1.0f);
+    float fastest = 0.0f;
+    for (int i = 0; i < 15 * 60; ++i) {
+        frames(1);
+        fastest = std::max(fastest, -car->forwardSpeed() * 3.6f);
+    }
+    EXPECT_EQ(car->currentGear(), -1);
+    EXPECT_GT(fastest, 15.0f) << "reverse drives";
+    EXPECT_LE(fastest, car->settings().reverseTopSpeedKmh + 1.0f) << "and no faster than a believable reverse";
+}
+
+TEST_P(VehicleDriving, AHandbrakeSpinStoppedOnTheBrakeDoesNotBackAway) {
+    place(GetParam());
+    pedals(1.0f, 0.0f);
+    ASSERT_TRUE(runUntilFaster(60.0f, 20.0));
+    car->handbrakeInput = 1.0f;
+    pedals(0.0f, 0.0f, 1.0f);
+    frames(60);
+    car->handbrakeInput = 0.0f;
+    pedals(0.0f, 1.0f);
+    frames(10 * 60);
+    EXPECT_LT(car->speedKmh(), 0.5f);
+    EXPECT_GE(car->currentGear(), 1);
+}
+
+/// Released at 80 km/h in gear on the flat: rolling resistance, drag and engine braking bring a road car to
+/// rest in about half a minute to a minute, never in a few seconds.
+TEST_P(VehicleDriving, ReleasedAt80ItCoastsToRestInARoadCarsTime) {
+    place(GetParam());
+    pedals(1.0f, 0.0f);
+    ASSERT_TRUE(runUntilFaster(80.0f, 20.0));
+    pedals(0.0f, 0.0f);
+    int frame = 0;
+    float after10s = 0.0f;
+    for (; frame < 120 * 60 && car->speedKmh() > 1.0f; ++frame) {
+        frames(1);
+        if (frame == 10 * 60) after10s = car->speedKmh();
+    }
+    float seconds = static_cast<float>(frame) / 60.0f;
+    EXPECT_GT(seconds, 30.0f);
+    EXPECT_LT(seconds, 60.0f);
+    EXPECT_LT(after10s, 65.0f) << "slows from the start";
+    EXPECT_GT(after10s, 40.0f);
+}
+
 TEST_P(VehicleDriving, SteeringTurnsTheWayItIsAsked) {
     for (float side : {1.0f, -1.0f}) {
         place(GetParam());
