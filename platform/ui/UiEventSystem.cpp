@@ -77,6 +77,9 @@ std::vector<UiEventSystem::Sample> UiEventSystem::gather(Engine& engine) {
 }
 
 void UiEventSystem::dropStale(const std::vector<Sample>& samples) {
+    std::erase_if(outsideUi_, [&](int id) {
+        return std::none_of(samples.begin(), samples.end(), [&](const Sample& s) { return s.id == id && (s.down || s.released); });
+    });
     // A holder that went away has already let go (see UiPointerHandler::OnDisable); one that stopped
     // being interactable, or whose pointer vanished without a release, is let go of here.
     for (std::size_t i = 0; i < captures_.size();) {
@@ -96,6 +99,10 @@ void UiEventSystem::dropStale(const std::vector<Sample>& samples) {
     }
 }
 
+bool UiEventSystem::pressedOutsideUi(int pointerId) const {
+    return std::find(outsideUi_.begin(), outsideUi_.end(), pointerId) != outsideUi_.end();
+}
+
 void UiEventSystem::route(Engine& engine, const Sample& sample) {
     if (sample.pressed) {
         // A press for a pointer still held means its release never reached us.
@@ -104,10 +111,14 @@ void UiEventSystem::route(Engine& engine, const Sample& sample) {
             captures_.erase(stale);
             if (previous) previous->letGo(sample.id);
         }
-        UiPointerHandler* handler = UiTree::handlerFor(UiTree::raycast(engine, sample.pressPosition));
+        SceneObject* hit = UiTree::raycast(engine, sample.pressPosition);
+        std::erase(outsideUi_, sample.id);
+        if (!hit) outsideUi_.push_back(sample.id);
+        UiPointerHandler* handler = UiTree::handlerFor(hit);
         if (handler && handler->pointerDown(sample.id, sample.pressPosition))
             captures_.push_back({sample.id, Handle<UiPointerHandler>(handler)});
     }
+    if (sample.released) std::erase(outsideUi_, sample.id);
     auto capture = findCapture(sample.id);
     if (capture == captures_.end()) return;
     Handle<UiPointerHandler> holder = capture->handler;

@@ -43,6 +43,9 @@ public:
     static std::optional<glm::vec2> centreOf(const SceneObject& object);
     /// The widget holding a pointer now; nullptr when none does.
     UiPointerHandler* holderOf(int pointerId) const;
+    /// Whether a pointer is held down after a press that touched no UI element at all (the world under
+    /// the UI is free to take it: a camera's drag, say). False once it is released.
+    bool pressedOutsideUi(int pointerId) const;
 
 private:
     struct Sample {
@@ -69,6 +72,7 @@ private:
     std::vector<Capture>::iterator findCapture(int pointerId);
 
     std::vector<Capture> captures_;
+    std::vector<int> outsideUi_;  // pointers held since a press on no UI element
     std::deque<ScriptedMove> scripted_;
     bool scriptedDown_ = false;
     glm::vec2 scriptedPosition_{0.0f};

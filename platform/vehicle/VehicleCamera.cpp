@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -26,6 +31,11 @@ float shortestTurn(float from, float to) {
 }
 
 }  // namespace
+
+VehicleCamera::VehicleCamera() {
+    bind("setMode", &VehicleCamera::setMode);
+    bind("setTarget", &VehicleCamera::setTarget);
+}
 
 void VehicleCamera::setTarget(ObjectRef target) {
     target_ = target;
@@ -51,9 +61,10 @@ float VehicleCamera::targetHeading(const SceneObject& target) const {
 void VehicleCamera::orbitByDrag() {
     const Input* input = engine().find<Input>();
     if (!input) return;
+    const UiEventSystem* ui = engine().find<UiEventSystem>();
     std::map<int, glm::vec2> seen;
     for (const Pointer& p : input->pointers()) {
-        if (!p.down) continue;
+        if (!p.down || (ui && !ui->pressedOutsideUi(p.id))) continue;
         auto last = lastPointer_.find(p.id);
         if (last != lastPointer_.end()) {
             glm::vec2 delta = p.position - last->second;
@@ -65,15 +76,35 @@ void VehicleCamera::orbitByDrag() {
     lastPointer_ = std::move(seen);
 }
 
+float VehicleCamera::clearDistance(glm::vec3 from, glm::vec3 back, float length, const SceneObject& target) const {
+    const PhysicsWorld* physics = engine().find<PhysicsWorld>();
+    if (!physics) return length;
+    const RigidBody* own = target.getComponent<RigidBody>();
+    float reach = length + clearance, travelled = 0.0f;
+    // The target's own body is looked through: a ray from inside its cabin meets its shell first.
+    for (int tries = 0; tries < 4; ++tries) {
+        std::optional<RaycastHit> hit = physics->raycast(from + back * travelled, back, reach - travelled);
+        if (!hit) return length;
+        travelled += hit->distance;
+        if (!own || hit->body != own) return std::max(0.0f, travelled - clearance);
+        travelled += 0.05f;
+    }
+    return length;
+}
+
 void VehicleCamera::LateUpdate() {
     SceneObject* target = target_.get();
     if (!target) return;
     float dt = static_cast<float>(engine().time().unscaledDeltaTime());
-    glm::vec3 goal = target->transform().position() + glm::vec3(0, pivotHeight, 0);
+    glm::vec3 targetUp = target->transform().up();
+    if (snap_) up_ = targetUp;
+    up_ = glm::normalize(up_ + (targetUp - up_) * blend(followRate, dt) + glm::vec3(0.0f, 1e-4f, 0.0f));
+    glm::vec3 goal = target->transform().position() + up_ * pivotHeight;
     if (snap_) {
         pivot_ = goal;
         yaw_ = targetHeading(*target);
         pitch_ = chasePitchDegrees;
+        current_ = -1.0f;
         snap_ = false;
     }
     pivot_ += (goal - pivot_) * blend(followRate, dt);
@@ -85,12 +116,35 @@ void VehicleCamera::LateUpdate() {
     }
     yaw_ = std::fmod(yaw_, 360.0f);
 
+    glm::quat rotation = yawRotation(yaw_) * glm::angleAxis(glm::radians(-pitch_), glm::vec3(1, 0, 0));
     transform().setPosition(pivot_);
-    transform().setRotation(yawRotation(yaw_) * glm::angleAxis(glm::radians(-pitch_), glm::vec3(1, 0, 0)));
-    if (SceneObject* rig = object().child(0)) {
-        rig->transform().setLocalPosition({0.0f, 0.0f, distance});
-        rig->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+    transform().setRotation(rotation);
+    SceneObject* rig = object().child(0);
+    if (!rig) return;
+    // Checked from the target itself, not the lagging pivot: that is the line the view must keep.
+    glm::vec3 wanted = pivot_ + rotation * glm::vec3(0.0f, 0.0f, distance);
+    glm::vec3 line = wanted - goal;
+    float length = std::max(glm::length(line), 1e-3f);
+    glm::vec3 back = line / length;
+    float clear = clearDistance(goal, back, length, *target);
+    // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
+    if (const RigidBody* body = target->getComponent<RigidBody>()) {
+        glm::vec3 middle = glm::vec3(target->transform().worldMatrix() * glm::vec4(body->centerOfMass(), 1.0f));
+        glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
+        float span = glm::length(toEye);
+        if (span > 1e-3f) {
+            float seen = clearDistance(middle, toEye / span, span, *target);
+            if (seen < span) clear = std::min(clear, clear * seen / span);
+        }
     }
+    current_ = current_ < 0.0f || clear < current_
+                   ? clear
+                   : current_ + (std::min(clear, length) - current_) * blend(pullOutRate, dt);
+    glm::vec3 eye = goal + back * current_;
+    rig->transform().setPosition(eye);
+    glm::vec3 look = goal - eye;
+    rig->transform().setRotation(glm::length(look) > 1e-3f ? glm::quatLookAt(glm::normalize(look), glm::vec3(0, 1, 0))
+                                                           : rotation);
 }
 
 }  // namespace engine

@@ -14,11 +14,17 @@ namespace engine {
 /// rig (the object with the Camera), kept `distance` behind the pivot and looking at it. Modes:
 /// - 0, third person: behind and above the target, turning with the target's heading (held while the
 ///   target is upside down, so a loop is watched from behind);
-/// - 6, orbit: around the target, turned by dragging a pointer; without a drag the angle stays.
-/// Following is smoothed by rates per second of real time, the same at any frame rate; a new target is
-/// joined at once.
+/// - 6, orbit: around the target, turned by dragging a pointer that went down on no UI element (a
+///   finger on a pedal or the wheel never turns it); without such a drag the angle stays.
+/// The rig keeps a clear line to the target: where solid geometry stands between them it is pulled in
+/// in front of it at once, and eases back out once the way is clear, so it never looks from inside a
+/// wall or a loop's deck. The pivot stands above the target along the target's own up, so upside down
+/// in a loop it stays on the inside. Following is smoothed by rates per second of real time, the same at
+/// any frame rate; a new target is joined at once. `setMode` and `setTarget` are bound by name.
 class VehicleCamera : public Component {
 public:
+    VehicleCamera();
+
     static constexpr int kThirdPerson = 0;
     static constexpr int kOrbit = 6;
 
@@ -28,6 +34,8 @@ public:
     float followRate = 8.0f;          ///< position, per second
     float turnRate = 4.0f;            ///< heading, per second
     float orbitDegreesPerPixel = 0.3f;
+    float clearance = 0.35f;     ///< metres kept between the rig and geometry in the way
+    float pullOutRate = 3.0f;    ///< per second, easing back out once the way is clear
 
     void setTarget(ObjectRef target);
     ObjectRef target() const { return target_; }
@@ -36,12 +44,17 @@ public:
     int mode() const { return mode_; }
     /// Heading of the view in degrees about +Y (0 looks along -Z).
     float yawDegrees() const { return yaw_; }
+    /// Metres from the target's point to the rig now; shorter than usual while something is in the way.
+    float currentDistance() const { return current_; }
 
     void LateUpdate() override;
 
 private:
     float targetHeading(const SceneObject& target) const;
     void orbitByDrag();
+    /// How far along `back` from `from`, up to `length`, the rig may stand before solid geometry other
+    /// than the target's own body.
+    float clearDistance(glm::vec3 from, glm::vec3 back, float length, const SceneObject& target) const;
 
     ObjectRef target_;
     int mode_ = kThirdPerson;
@@ -49,6 +62,8 @@ private:
     glm::vec3 pivot_{0.0f};
     float yaw_ = 0.0f;
     float pitch_ = 12.0f;
+    float current_ = 6.5f;
+    glm::vec3 up_{0.0f, 1.0f, 0.0f};
     std::map<int, glm::vec2> lastPointer_;
 };
 

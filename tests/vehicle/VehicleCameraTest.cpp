@@ -3,9 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "tests/core/EngineFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace {
 
@@ -95,6 +98,65 @@ TEST_F(CameraFixture, VehicleCameraHoldsItsHeadingWhileTheTargetIsUpsideDown) {
     target->transform().setLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0)));
     frames(120);
     EXPECT_NEAR(camera->yawDegrees(), 0.0f, 1e-3f);
+}
+
+TEST_F(CameraFixture, VehicleCameraPullsInFrontOfAWallAtOnceAndEasesBackOut) {
+    engine::PhysicsWorld::install(engine);
+    SceneObject& wall = scene().createObject("Wall");
+    wall.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    wall.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 20.0f, 0.5f));
+    frames(2);
+    // The rig stands on the near side of the wall, the clearance off it.
+    EXPECT_LT(rigPosition().z, 3.0f - 0.25f - camera->clearance + 0.05f);
+    EXPECT_GT(rigPosition().z, 1.0f);
+    EXPECT_LT(camera->currentDistance(), camera->distance * 0.5f);
+
+    wall.setActive(false);
+    run(0.1, 60.0);
+    EXPECT_LT(camera->currentDistance(), camera->distance - 1.0f) << "eases out, no jump";
+    run(3.0, 60.0);
+    EXPECT_NEAR(rigPosition().z, camera->distance * std::cos(glm::radians(camera->chasePitchDegrees)), 0.05f);
+}
+
+/// The camera beside a canvas with one button-sized image on the left of the screen, as the driving
+/// controls put there.
+class CameraUnderUi : public uitest::UiFixture {
+protected:
+    VehicleCamera* camera = nullptr;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        load([this](engine::Scene& s) {
+            SceneObject& car = s.createObject("Car");
+            SceneObject& pivot = s.createObject("VehicleCamera");
+            camera = &pivot.addComponent<VehicleCamera>();
+            pivot.createChild("CameraRig").addComponent<engine::Camera>();
+            camera->setTarget(car);
+            makeBox(makeCanvas(s), "Pedal", {0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 720.0f});
+        });
+        frames(1);
+    }
+};
+
+TEST_F(CameraUnderUi, OperationsAreBoundByNameAndOnlyAFingerOnNoControlOrbits) {
+    camera->call("setMode", {"6"});
+    ASSERT_EQ(camera->mode(), VehicleCamera::kOrbit);
+    EXPECT_THROW(camera->call("setTarget", {"Nowhere"}), engine::BadArgument);
+
+    // A finger that went down on the pedal and slides across the screen turns nothing, even off it.
+    press(1, {200, 600});
+    move(1, {700, 600});
+    move(1, {900, 500});
+    EXPECT_EQ(camera->yawDegrees(), 0.0f);
+    // One that went down on open screen orbits, while the pedal finger is still held.
+    press(2, {800, 300});
+    move(2, {900, 300});
+    EXPECT_NEAR(camera->yawDegrees(), -100.0f * camera->orbitDegreesPerPixel, 1e-3f);
+    release(2, {900, 300});
+    // Pressed again on the pedal, the same finger no longer orbits.
+    press(2, {100, 300});
+    move(2, {300, 300});
+    EXPECT_NEAR(camera->yawDegrees(), -100.0f * camera->orbitDegreesPerPixel, 1e-3f);
 }
 
 }  // namespace

@@ -22,7 +22,21 @@ protected:
         float offLine = 0.0f;     ///< largest sideways miss of the exit line
         bool upright = false;
         int wheelsOnGround = 0;
+        int hiddenFrames = 0;  ///< frames the chase camera could not see the car for geometry
     };
+
+    /// Whether solid geometry other than the car stands between the camera's rig and the car's centre of
+    /// mass.
+    bool hiddenFromCamera(const SceneObject& vehicle) {
+        SceneObject& rig = *scene().findRoot("VehicleCamera")->child(0);
+        glm::vec3 eye = rig.transform().position();
+        glm::vec3 centre = vehicle.getComponent<engine::RigidBody>()->centerOfMass();
+        glm::vec3 middle = glm::vec3(vehicle.transform().worldMatrix() * glm::vec4(centre, 1.0f));
+        glm::vec3 toCar = middle - eye;
+        std::optional<engine::RaycastHit> hit =
+            engine.get<engine::PhysicsWorld>().raycast(eye, toCar, glm::length(toCar));
+        return hit && hit->body != vehicle.getComponent<engine::RigidBody>();
+    }
 
     Outcome run(const std::string& tuning, float entryKmh, bool throttleInLoop = true) {
         load([&](engine::Scene& s) { buildProvingGround(s, engine::VehicleTunings::byName(tuning)); });
@@ -72,6 +86,7 @@ protected:
             // All zero would hand control back; a hair of throttle keeps the autopilot in charge.
             controls.setOverride(std::max(throttle, 1e-4f), std::clamp(steer, -1.0f, 1.0f), 0.0f);
             frames(1);
+            if (hiddenFromCamera(vehicle)) ++out.hiddenFrames;
         }
         out.upright = car.transform().up().y > 0.95f;
         out.wheelsOnGround = car.wheelsOnGround();
@@ -89,6 +104,7 @@ TEST_P(LoopAtLevelSpeed, GoesRoundAndComesOutOnTheExitLine) {
     EXPECT_LT(out.offLine, 1.5f);
     EXPECT_TRUE(out.upright);
     EXPECT_EQ(out.wheelsOnGround, 4);
+    EXPECT_EQ(out.hiddenFrames, 0) << "the chase camera lost the car behind the deck";
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicle, LoopAtLevelSpeed, ::testing::ValuesIn(engine::VehicleTunings::names()),
