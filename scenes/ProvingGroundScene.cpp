@@ -1,5 +1,4 @@
 #include "scenes/ProvingGroundScene.h"
-
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -21,6 +20,7 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
+#include "scenes/DriverModel.h"
 
 using engine::Material;
 using engine::MeshDesc;
@@ -184,6 +184,7 @@ SceneObject& addVehicle(engine::Scene& scene, const engine::VehicleSettings& set
     driverCam.transform().setLocalPosition(
         {-0.35f, settings.chassis.size() > 2 ? settings.chassis[2].center.y + 0.2f : 1.2f, 0.1f});
     driverCam.addComponent<engine::Camera>().depth = 1;
+    addDriver(vehicle, driverCam.transform().localPosition());
     return vehicle;
 }
 
