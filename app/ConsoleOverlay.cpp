@@ -6,13 +6,6 @@ namespace app {
 
 namespace {
 
-engine::UiDrawItem box(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
-    engine::UiDrawItem item;
-    item.corners = {glm::vec2(min.x, max.y), min, glm::vec2(max.x, min.y), max};
-    item.color = color;
-    return item;
-}
-
 void dropLastCharacter(std::string& text) {
     // Step back over UTF-8 continuation bytes so a typed accent goes in one keystroke.
     while (!text.empty()) {
@@ -58,11 +51,11 @@ void ConsoleOverlay::draw(engine::UiDrawList& out, glm::vec2 screen) const {
     const float lineHeight = std::clamp(screen.y / 36.0f, 14.0f, 32.0f);
     const float margin = lineHeight * 0.5f;
     const float height = lineHeight * static_cast<float>(kShownLines + 1) + 2.0f * margin;
-    out.push_back(box({0.0f, 0.0f}, {screen.x, height}, {0.05f, 0.05f, 0.08f, 0.82f}));
+    out.push_back(engine::uiBox({0.0f, 0.0f}, {screen.x, height}, {0.05f, 0.05f, 0.08f, 0.82f}));
 
     auto textLine = [&](const std::string& text, std::size_t row, glm::vec4 color) {
         float top = margin + lineHeight * static_cast<float>(row);
-        engine::UiDrawItem item = box({margin, top}, {screen.x - margin, top + lineHeight}, color);
+        engine::UiDrawItem item = engine::uiBox({margin, top}, {screen.x - margin, top + lineHeight}, color);
         item.text = text;
         item.fontPixels = lineHeight * 0.8f;
         item.align = engine::TextAlign::Left;
@@ -82,7 +75,7 @@ void ConsoleOverlay::draw(engine::UiDrawList& out, glm::vec2 screen) const {
         const float thumbTop = trackTop + trackHeight * static_cast<float>(first) / total;
         const float thumbHeight = trackHeight * static_cast<float>(end - first) / total;
         const float x = screen.x - margin * 0.6f;
-        out.push_back(box({x, thumbTop}, {x + margin * 0.3f, thumbTop + thumbHeight}, {0.85f, 0.9f, 0.85f, 0.5f}));
+        out.push_back(engine::uiBox({x, thumbTop}, {x + margin * 0.3f, thumbTop + thumbHeight}, {0.85f, 0.9f, 0.85f, 0.5f}));
     }
     textLine("> " + input_ + "_", kShownLines, {1.0f, 1.0f, 0.6f, 1.0f});
     if (scrolledBack_ > 0) {

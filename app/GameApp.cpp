@@ -13,6 +13,7 @@
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/SteeringWheelScript.h"
 #include "app/ConsoleOverlay.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
 #include "app/commands/AudioCommands.h"
 #include "app/commands/CoreCommands.h"
@@ -28,6 +29,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/PrefsSyncTriggers.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
@@ -49,9 +51,16 @@ GameApp::GameApp(const GameOptions& options)
     : options_(options),
       // Headless output is compared by scripts: log lines go to stderr so stdout holds command output only.
       log_(options.headless ? engine::Log::Echo::Stderr : engine::Log::Echo::Stdout) {
-    dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(kGameName) : options_.dataDir;
-    std::filesystem::create_directories(dataDir_);
-    if (!log_.openFile((dataDir_ / (std::string(kGameName) + ".log")).string()))
+    try {
+        dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(kGameName) : options_.dataDir;
+        dataDirProblem_ = engine::prepareDataDir(dataDir_);
+    } catch (const std::runtime_error& e) {
+        dataDirProblem_ = e.what();
+    }
+    // Without a folder the game still plays; only what it would keep there is lost, and it says so.
+    if (!dataDirProblem_.empty())
+        log_.error(dataDirProblem_ + "; progress will not be saved this session");
+    else if (!log_.openFile((dataDir_ / (std::string(kGameName) + ".log")).string()))
         log_.warn("cannot open the log file in " + dataDir_.string());
     engine_ = std::make_unique<engine::Engine>(log_);
     console_ = std::make_unique<Console>([this](const std::string& line) {
@@ -82,20 +91,35 @@ void GameApp::installServices() {
     services.add(std::make_unique<engine::PhysicsWorld>());
     services.add(std::make_unique<engine::RenderSettings>());
     auto& render = services.add(std::make_unique<engine::RenderSystem>(log_));
-    // The game's canvases first; the console draws over them.
+    // The game's canvases first, then the notice that progress is not saved; the console draws over all.
     render.addOverlayProvider(this, [this](engine::UiDrawList& out) { engine::UiSystem::collectDrawList(*engine_, out); });
+    auto& notice = services.add(std::make_unique<SaveNotice>(installPrefs()));
+    render.addOverlayProvider(this, [this, &notice](engine::UiDrawList& out) {
+        const auto& screen = engine::UiScreen::of(*engine_);
+        notice.draw(out, {static_cast<float>(screen.width()), static_cast<float>(screen.height())});
+    });
     render.addOverlayProvider(this, [this](engine::UiDrawList& out) {
         const auto& screen = engine::UiScreen::of(*engine_);
         overlay_->draw(out, {static_cast<float>(screen.width()), static_cast<float>(screen.height())});
     });
-    if (options_.inMemoryPrefs) {
-        auto& store = services.add(std::make_unique<engine::MemoryPrefsStore>());
+}
+
+std::function<bool()> GameApp::installPrefs() {
+    engine::Services& services = engine_->services();
+    std::function<bool()> saving = [] { return true; };
+    if (options_.inMemoryPrefs || !dataDirProblem_.empty()) {
+        auto& store = services.add(std::make_unique<engine::MemoryPrefsStore>(!options_.inMemoryPrefs));
         services.alias<engine::PrefsStore>(store);
+        if (!options_.inMemoryPrefs) saving = [] { return false; };
     } else {
         auto& store = services.add(
             std::make_unique<engine::SqlitePrefsStore>(dataDir_ / engine::SqlitePrefsStore::kFileName, log_));
         services.alias<engine::PrefsStore>(store);
+        saving = [&store] { return store.persistent(); };
     }
+    services.add(std::make_unique<engine::PrefsSyncTriggers>(services.get<engine::Application>(),
+                                                                 services.get<engine::PrefsStore>()));
+    return saving;
 }
 
 void GameApp::installAudio() {
@@ -127,7 +151,9 @@ int GameApp::run() {
     // A script that cannot be read stops the run before anything starts.
     std::unique_ptr<std::istream> script = openScript();
     if (first && !engine_->loadSceneNow(*first)) return 2;
-    return options_.headless ? runHeadless(std::move(script)) : runWindow(std::move(script));
+    const int status = options_.headless ? runHeadless(std::move(script)) : runWindow(std::move(script));
+    engine_->get<engine::PrefsStore>().syncToDisk();
+    return status;
 }
 
 std::unique_ptr<std::istream> GameApp::openScript() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <istream>
 #include <memory>
 
@@ -27,6 +29,8 @@ public:
 
 private:
     void installServices();
+    /// The store, and the triggers that sync it; returns whether it saves, for the notice.
+    std::function<bool()> installPrefs();
     void installAudio();
     void registerCommands();
     int runHeadless(std::unique_ptr<std::istream> script);
@@ -35,6 +39,7 @@ private:
 
     GameOptions options_;
     std::filesystem::path dataDir_;
+    std::string dataDirProblem_;  ///< empty when the data folder is there to use
     engine::Log log_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<Console> console_;

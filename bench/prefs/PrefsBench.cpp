@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/MemoryPrefsStore.h"
@@ -19,8 +22,8 @@ struct MemoryStore {
     engine::MemoryPrefsStore store;
 };
 
-/// A store file in a fresh temp directory, removed afterwards. Every write is synced, so the figure
-/// depends on the file system behind the temp dir.
+/// A store file in a fresh temp directory, removed afterwards. Writes go to the write-ahead log without
+/// a sync of their own; the figure still depends on the file system behind the temp dir.
 struct SqliteStore {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("stuntpark-bench-prefs-" + std::to_string(getpid()) + "-" +
@@ -63,9 +66,39 @@ void BM_PrefsGetInt(benchmark::State& state) {
     reportLogged(state, holder);
 }
 
+/// Each write timed on its own: a settings slider writes on every change, so what matters is the slow
+/// write within a frame, not the mean. Reports the 50th and 99th percentiles and the worst, and the
+/// 99th percentile as a share of a 60 Hz frame (16.7 ms).
+void BM_PrefsSetIntPercentiles(benchmark::State& state) {
+    SqliteStore holder;
+    fill(holder);
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    int value = 0;
+    for (auto _ : state) {
+        const std::string key = "track" + std::to_string(value % kStoredKeys) + ".stars";
+        ++value;
+        const auto start = std::chrono::steady_clock::now();
+        holder.store.setInt(key, value);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    reportLogged(state, holder);
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&micros](double share) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(share * static_cast<double>(micros.size())))];
+    };
+    constexpr double kFrameMicros = 1e6 / 60.0;
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
+    state.counters["max_us"] = micros.back();
+    state.counters["p99_frame_pct"] = 100.0 * at(0.99) / kFrameMicros;
+}
+
 BENCHMARK_TEMPLATE(BM_PrefsSetInt, MemoryStore);
 BENCHMARK_TEMPLATE(BM_PrefsSetInt, SqliteStore);
 BENCHMARK_TEMPLATE(BM_PrefsGetInt, MemoryStore);
 BENCHMARK_TEMPLATE(BM_PrefsGetInt, SqliteStore);
+BENCHMARK(BM_PrefsSetIntPercentiles)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

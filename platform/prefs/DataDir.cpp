@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,15 @@ std::filesystem::path defaultDataDir(std::string_view gameName) {
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
     return dir;
+}
+
+std::string prepareDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (!error && !std::filesystem::is_directory(dir, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!error) return {};
+    return "cannot create the data folder '" + dir.string() + "' (" + error.message() + ")";
 }
 
 }  // namespace engine

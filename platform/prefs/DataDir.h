@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -10,5 +11,9 @@ namespace engine {
 /// still returned and opening a file in it reports the problem. Throws std::invalid_argument when
 /// `gameName` is not a single plain path component, std::runtime_error when no home directory is known.
 std::filesystem::path defaultDataDir(std::string_view gameName);
+
+/// Makes sure `dir` is a directory, creating it and its parents when missing. Returns "" when it is,
+/// else a line that names the folder and says why not (a file in the way, no permission, read-only).
+std::string prepareDataDir(const std::filesystem::path& dir);
 
 }  // namespace engine

@@ -32,11 +32,11 @@ bool MemoryPrefsStore::write(std::string_view key, PrefsEntry::Type type, double
     if (const auto it = entries_.find(key); it != entries_.end()) {
         it->second.type = type;
         it->second.value = value;
-        return true;
+        return writesSaved_;
     }
     std::string owned(key);
     entries_.emplace(owned, PrefsEntry{owned, type, value});
-    return true;
+    return writesSaved_;
 }
 
 }  // namespace engine

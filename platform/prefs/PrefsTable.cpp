@@ -157,10 +157,11 @@ std::string PrefsTable::enableWriteAheadLog() {
         mode = run.text(0);
     }
     if (mode != "wal") return "journal mode stays '" + mode + "' instead of a write-ahead log";
-    // With a write-ahead log, NORMAL already keeps a commit through the game being killed (the write has
-    // reached the kernel), but a power cut or OS crash can take the last commits with it. FULL syncs the
-    // log at every commit, so a value written is a value kept whatever stops the machine.
-    if (!db_.exec("PRAGMA synchronous = FULL")) return "cannot sync every write: " + db_.errorMessage();
+    // With a write-ahead log, NORMAL keeps every commit through the game being killed: the commit has
+    // reached the kernel before the write returns. Only a power cut or an OS crash can take the commits
+    // made since the last checkpoint, and the game checkpoints whenever it loses focus, pauses or quits.
+    // FULL would add a sync to every write, about a millisecond each.
+    if (!db_.exec("PRAGMA synchronous = NORMAL")) return "cannot set the sync level: " + db_.errorMessage();
     return {};
 }
 

@@ -29,4 +29,12 @@ struct UiDrawItem {
 
 using UiDrawList = std::vector<UiDrawItem>;
 
+/// An upright rectangle from its top-left to its bottom-right corner, in screen pixels.
+inline UiDrawItem uiBox(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+    UiDrawItem item;
+    item.corners = {glm::vec2(min.x, max.y), min, glm::vec2(max.x, min.y), max};
+    item.color = color;
+    return item;
+}
+
 }  // namespace engine
