@@ -29,8 +29,28 @@ Engine::~Engine() {
 
 void Engine::queueStart(Component& component) { pendingStarts_.emplace_back(component); }
 
+namespace {
+/// Marks a stretch in which engine callbacks run.
+class CallbacksRunning {
+public:
+    explicit CallbacksRunning(int& depth) : depth_(depth) { ++depth_; }
+    ~CallbacksRunning() { --depth_; }
+    CallbacksRunning(const CallbacksRunning&) = delete;
+    CallbacksRunning& operator=(const CallbacksRunning&) = delete;
+
+private:
+    int& depth_;
+};
+}  // namespace
+
 bool Engine::loadSceneNow(int buildIndex) {
     if (!scenes_->requestLoad(buildIndex)) return false;
+    if (callbacksRunning_ > 0) {
+        log_.warn("loadSceneNow(" + std::to_string(buildIndex) +
+                  ") during a frame: the load waits for the end of the frame (as requestLoad does)");
+        return true;
+    }
+    CallbacksRunning running(callbacksRunning_);
     scenes_->flushDestroys();
     scenes_->flushLoad();
     return true;
@@ -73,6 +93,7 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::runFrame(double realSeconds) {
+    CallbacksRunning running(callbacksRunning_);
     time_.beginFrame(realSeconds);
     mainThread_.drain(log_);
     for (FrameHooks* hooks : services_.hooks()) hooks->frameBegin(*this);

@@ -53,7 +53,9 @@ public:
 
     /// Runs one frame that took `realSeconds` of real time (headless: a fixed 1/60).
     void runFrame(double realSeconds);
-    /// Loads a scene right away (start-up, the console's `load`), without running a frame.
+    /// Loads a scene right away (start-up, the console's `load`), without running a frame. Asked for
+    /// from inside a frame or a load (a callback), it waits for the end of the frame like
+    /// SceneManager::requestLoad, with a log line: unloading there would free the caller's scene.
     bool loadSceneNow(int buildIndex);
 
     void requestQuit() { quitRequested_ = true; }
@@ -78,6 +80,7 @@ private:
     WalkBuffers walkBuffers_;  // before the scenes, whose teardown walks
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Handle<Component>> pendingStarts_;
+    int callbacksRunning_ = 0;  // frames and immediate loads in progress
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
 };

@@ -258,4 +258,38 @@ TEST_F(LifecycleTest, NothingLeavesOrJoinsASubtreeWhileItIsTornDown) {
     EXPECT_FALSE(bystanderKid);
 }
 
+/// Asks for an immediate load from one of its hooks, then goes on using itself and its object.
+class Loader : public engine::Component {
+public:
+    Loader(bool inAwake, std::string& seenFrom) : inAwake_(inAwake), seenFrom_(seenFrom) {}
+    void Awake() override {
+        if (inAwake_) loadFromHere();
+    }
+    void Update() override {
+        if (!inAwake_) loadFromHere();
+    }
+
+private:
+    void loadFromHere() {
+        EXPECT_TRUE(engine().loadSceneNow(1));
+        seenFrom_ = object().name() + " in " + engine().scenes().current()->name();
+    }
+    bool inAwake_;
+    std::string& seenFrom_;
+};
+
+TEST_F(LifecycleTest, AnImmediateLoadAskedForByACallbackWaitsForTheEndOfTheFrame) {
+    for (bool inAwake : {true, false}) {
+        SCOPED_TRACE(inAwake ? "from Awake while a scene loads" : "from Update");
+        std::string seenFrom;
+        load([&](engine::Scene& s) { s.createObject("loader").addComponent<Loader>(inAwake, seenFrom); });
+        EXPECT_EQ(scene().name(), "Test");
+        frames(1);
+        EXPECT_EQ(seenFrom, "loader in Test");
+        EXPECT_TRUE(log.contains("loadSceneNow(1) during a frame: the load waits for the end of the frame"));
+        EXPECT_EQ(scene().name(), "Other");
+        EXPECT_FALSE(engine.scenes().loadPending());
+    }
+}
+
 }  // namespace
