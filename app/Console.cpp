@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/CallbackGuard.h"
+
 namespace app {
 
 void Console::add(std::string name, std::string usage, Handler handler) {
@@ -38,9 +40,9 @@ CommandResult Console::execute(std::string_view line) {
         if (it == commands_.end()) throw CommandError("unknown command '" + words.front() + "' (try 'help')");
         engine::TextArgs args(words.begin() + 1, words.end());
         return it->second.handler(args, output_);
-    } catch (const std::exception& e) {
+    } catch (...) {
         failed_ = true;
-        output_(std::string("error: ") + e.what());
+        output_("error: " + engine::currentExceptionText());
     }
     return {};
 }

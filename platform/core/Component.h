@@ -26,6 +26,8 @@ public:
     ~Component() override = default;
 
     SceneObject& object() const { return *object_; }
+    /// False only while a component is being made, before its object takes it.
+    bool attached() const { return object_ != nullptr; }
     Transform& transform() const;
     Engine& engine() const;
 

@@ -12,8 +12,7 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 24;
 }  // namespace
 
-Engine::Engine(Log& log) : log_(log), scenes_(std::make_unique<SceneManager>(*this)) {
-    setEventErrorLog(&log_);
+Engine::Engine(Log& log) : log_(log), listenerErrors_(log), scenes_(std::make_unique<SceneManager>(*this)) {
     statics_.add("timescale", [this] { return fixedDecimals(time_.timeScale()); });
     statics_.add("scene", [this] {
         Scene* s = scenes_->current();
@@ -24,7 +23,6 @@ Engine::Engine(Log& log) : log_(log), scenes_(std::make_unique<SceneManager>(*th
 Engine::~Engine() {
     // Scenes go first, while every subsystem their components use still exists.
     scenes_.reset();
-    setEventErrorLog(nullptr);
 }
 
 void Engine::queueStart(Component& component) { pendingStarts_.emplace_back(component); }
@@ -110,12 +108,5 @@ void Engine::runFrame(double realSeconds) {
 }
 
 SceneObject* findObjectByPath(Engine& engine, const std::string& path) { return engine.scenes().findPath(path); }
-
-void reportCallbackError(Log& log, const Component* component, std::string_view hook, std::string_view what) {
-    std::string where = component ? component->typeName() + "." + std::string(hook) + " on '" +
-                                        component->object().path() + "'"
-                                  : std::string(hook);
-    log.error("exception in " + where + ": " + std::string(what));
-}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Handle.h"
+#include "platform/core/ListenerErrors.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/ObjectTemplates.h"
@@ -70,6 +71,7 @@ private:
     void forEachLiveComponent(const char* hook, void (Component::*method)());
 
     Log& log_;
+    ListenerErrors::Scope listenerErrors_;
     Time time_;
     Services services_;
     StaticValues statics_;

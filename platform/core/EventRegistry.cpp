@@ -9,6 +9,10 @@ EventRegistry& EventRegistry::instance() {
 
 void EventRegistry::add(std::string qualifiedName, NamedEvent& event) { events_[std::move(qualifiedName)] = &event; }
 
+void EventRegistry::remove(std::string_view qualifiedName, const NamedEvent& event) {
+    if (auto it = events_.find(qualifiedName); it != events_.end() && it->second == &event) events_.erase(it);
+}
+
 NamedEvent* EventRegistry::find(std::string_view name) const {
     if (auto it = events_.find(name); it != events_.end()) return it->second;
     NamedEvent* match = nullptr;

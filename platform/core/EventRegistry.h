@@ -22,7 +22,10 @@ class EventRegistry {
 public:
     static EventRegistry& instance();
 
+    /// A later event with the same name takes the name over.
     void add(std::string qualifiedName, NamedEvent& event);
+    /// Forgets the name when it still leads to `event`.
+    void remove(std::string_view qualifiedName, const NamedEvent& event);
     /// By qualified name, or by its last part when that is unique; nullptr otherwise.
     NamedEvent* find(std::string_view name) const;
     std::vector<std::string> names() const;

@@ -8,22 +8,21 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/EventRegistry.h"
+#include "platform/core/ListenerErrors.h"
 #include "platform/core/Trackable.h"
 
 namespace engine {
 
-class Log;
-
-/// Where a listener's exception is reported; set by the engine. Without one it is rethrown.
-void setEventErrorLog(Log* log);
-void reportListenerError(const std::string& eventName, const char* what);
+class Component;
 
 /// A process-wide multicast list of (owner, handler) pairs.
 /// - subscribe appends; unsubscribe removes the last equal pair (absent pairs change nothing);
 /// - raise calls the list as it stood when the raise began, in subscription order, synchronously.
 /// The list is copy-on-write, so a raise costs one reference count and no allocation; a listener whose
-/// owner has been destroyed is skipped.
+/// owner has been destroyed is skipped, and one that throws (anything) is reported (ListenerErrors)
+/// while the others still run. A named event leaves the registry when it is destroyed.
 template <class... Args>
 class MulticastEvent final : public NamedEvent {
 public:
@@ -31,6 +30,9 @@ public:
     /// keeps it private.
     explicit MulticastEvent(std::string qualifiedName = {}) : name_(std::move(qualifiedName)) {
         if (!name_.empty()) EventRegistry::instance().add(name_, *this);
+    }
+    ~MulticastEvent() override {
+        if (!name_.empty()) EventRegistry::instance().remove(name_, *this);
     }
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
@@ -62,8 +64,8 @@ public:
             if (listener.tracked && listener.life.expired()) continue;
             try {
                 listener.call(args...);
-            } catch (const std::exception& e) {
-                reportListenerError(name_, e.what());
+            } catch (...) {
+                reportListenerError(listener, currentExceptionText());
             }
         }
     }
@@ -92,6 +94,7 @@ private:
         std::function<void(Args...)> call;
         std::weak_ptr<const void> life;
         bool tracked = false;
+        const Component* component = nullptr;  // the owner, when it is a component
     };
     using List = std::vector<Listener>;
 
@@ -110,7 +113,14 @@ private:
             listener.life = owner->lifeToken();
             listener.tracked = true;
         }
+        if constexpr (std::is_base_of_v<Component, C>) listener.component = owner;
         return listener;
+    }
+
+    void reportListenerError(const Listener& listener, const std::string& what) const {
+        // The listener may have destroyed its own owner on the way out.
+        bool ownerAlive = listener.tracked && !listener.life.expired();
+        ListenerErrors::report(name_, ownerAlive ? listener.component : nullptr, what);
     }
 
     std::string name_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/SceneObject.h"
@@ -116,9 +117,9 @@ void SceneManager::flushLoad() {
     current_ = std::make_unique<Scene>(engine_, entry.name, index);
     try {
         entry.builder(*current_);
-    } catch (const std::exception& e) {
+    } catch (...) {
         // A broken scene must not take the game down; it comes up empty and says why.
-        engine_.log().error("scene " + entry.name + " failed to build: " + e.what());
+        engine_.log().error("scene " + entry.name + " failed to build: " + currentExceptionText());
         current_ = std::make_unique<Scene>(engine_, entry.name, index);
     }
     current_->activate();

@@ -1,7 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
-#include <exception>
-
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -61,8 +60,8 @@ void RenderSystem::collectOverlay() {
         scratch_.clear();
         try {
             providers_[i].fill(scratch_);
-        } catch (const std::exception& e) {
-            log_.error(std::string("overlay provider failed: ") + e.what());
+        } catch (...) {
+            log_.error("overlay provider failed: " + currentExceptionText());
             continue;
         }
         overlay_.insert(overlay_.end(), std::make_move_iterator(scratch_.begin()),

@@ -6,6 +6,7 @@
 #include "app/ConsoleOverlay.h"
 #include "app/ScriptRunner.h"
 #include "app/commands/CoreCommands.h"
+#include "platform/core/MulticastEvent.h"
 #include "platform/input/Input.h"
 #include "tests/core/EngineFixture.h"
 
@@ -16,8 +17,12 @@ namespace {
 /// Counts back-key presses it sees and exposes one bound operation.
 class Probe : public engine::Component {
 public:
-    Probe() { bind("Add", &Probe::Add); }
+    Probe() {
+        bind("Add", &Probe::Add);
+        bind("Fail", &Probe::Fail);
+    }
     void Add(int n) { total += n; }
+    void Fail() { throw 42; }
     void Update() override {
         if (engine().get<engine::Input>().backPressed()) ++backPresses;
     }
@@ -75,7 +80,8 @@ TEST_F(ConsoleTest, ErrorsPrintOneLineMarkTheRunFailedAndTheConsoleGoesOn) {
                           Case{"frames -1", "error: N must be within 0..216000, got -1"},
                           Case{"key nosuchkey", "error: unknown key 'nosuchkey'"},
                           Case{"static nothing", "error: no static value 'nothing'"},
-                          Case{"raise NoSuchEvent", "error: no event 'NoSuchEvent'"}}) {
+                          Case{"raise NoSuchEvent", "error: no event 'NoSuchEvent'"},
+                          Case{"call Root/A Fail", "error: unknown exception"}}) {
         out.clear();
         console.execute(c.line);
         EXPECT_EQ(out, (std::vector<std::string>{c.error})) << c.line;
@@ -209,6 +215,25 @@ TEST_F(ConsoleScrollback, TheHistoryKeepsTheNewestLinesAndAShortOneDoesNotScroll
     fresh.scrollPages(1);
     EXPECT_EQ(fresh.scrolledBack(), 0u);
     EXPECT_EQ(shown(fresh).rows, numbered(0, 4));
+}
+
+/// Counts what a named event brings.
+struct Tally {
+    int sum = 0;
+    void onCount(int n) { sum += n; }
+};
+
+TEST_F(ConsoleTest, RaisingAnEventThatNoLongerExistsIsAnError) {
+    Tally tally;
+    {
+        engine::MulticastEvent<int> event("Scoped.GoneEvent");
+        event.subscribe(&tally, &Tally::onCount);
+        console.execute("raise GoneEvent 4");
+        EXPECT_EQ(tally.sum, 4);
+    }
+    console.execute("raise GoneEvent 4");
+    EXPECT_EQ(out, (std::vector<std::string>{"error: no event 'GoneEvent'"}));
+    EXPECT_EQ(tally.sum, 4);
 }
 
 }  // namespace

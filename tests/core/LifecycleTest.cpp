@@ -292,4 +292,21 @@ TEST_F(LifecycleTest, AnImmediateLoadAskedForByACallbackWaitsForTheEndOfTheFrame
     }
 }
 
+TEST_F(LifecycleTest, ASceneThatFailsToBuildComesUpEmptyWhateverItThrows) {
+    struct Case {
+        std::function<void()> fail;
+        const char* logged;
+    };
+    for (const Case& c : {Case{[] { throw std::runtime_error("no ground"); }, "scene Test failed to build: no ground"},
+                          Case{[] { throw 3; }, "scene Test failed to build: unknown exception"}}) {
+        load([&](engine::Scene& s) {
+            s.createObject("half");
+            c.fail();
+        });
+        EXPECT_EQ(scene().name(), "Test");
+        EXPECT_EQ(scene().rootCount(), 0u);
+        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    }
+}
+
 }  // namespace

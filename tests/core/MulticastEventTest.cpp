@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/MulticastEvent.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 
@@ -83,32 +85,75 @@ TEST(MulticastEvent, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
 }
 
 struct Thrower {
-    void onInt(int) { throw std::runtime_error("listener broke"); }
+    void throwStandard(int) { throw std::runtime_error("listener broke"); }
+    void throwOther(int) { throw 42; }
 };
 
-TEST(MulticastEvent, AFailingListenerIsLoggedAndTheOthersStillRun) {
-    engine::Log log{engine::Log::Echo::None};
-    engine::setEventErrorLog(&log);
-    std::vector<std::string> journal;
-    MulticastEvent<int> event("Test.Event");
-    Thrower thrower;
-    Listener after{&journal, "after"};
-    event.subscribe(&thrower, &Thrower::onInt);
-    event.subscribe(&after, &Listener::onInt);
-    event.raise(3);
-    engine::setEventErrorLog(nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"after:3"}));
-    EXPECT_TRUE(log.contains("Test.Event: listener broke"));
+TEST(MulticastEvent, AListenerThatThrowsAnythingIsLoggedAndTheOthersStillRun) {
+    struct Case {
+        void (Thrower::*handler)(int);
+        const char* logged;
+    };
+    for (const Case& c : {Case{&Thrower::throwStandard, "Test.Event: listener broke"},
+                          Case{&Thrower::throwOther, "Test.Event: unknown exception"}}) {
+        engine::Log log{engine::Log::Echo::None};
+        engine::ListenerErrors::Scope errors(log);
+        std::vector<std::string> journal;
+        MulticastEvent<int> event("Test.Event");
+        Thrower thrower;
+        Listener after{&journal, "after"};
+        event.subscribe(&thrower, c.handler);
+        event.subscribe(&after, &Listener::onInt);
+        EXPECT_NO_THROW(event.raise(3));
+        EXPECT_EQ(journal, (std::vector<std::string>{"after:3"}));
+        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    }
 }
 
-TEST(MulticastEvent, NamedEventsAreRaisedFromTextByShortOrQualifiedName) {
+/// A component listener that fails.
+class FailingComponent : public engine::Component {
+public:
+    void onInt(int) { throw std::runtime_error("component broke"); }
+};
+
+TEST(MulticastEvent, ListenerErrorsStillReachTheirEngineAfterAnotherEngineEnds) {
+    engine::Log log{engine::Log::Echo::None};
+    engine::Engine game(log);
+    game.scenes().registerScene(0, "Game", [](engine::Scene& s) { s.createObject("failing").addComponent<FailingComponent>(); });
+    ASSERT_TRUE(game.loadSceneNow(0));
+    {
+        engine::Log otherLog{engine::Log::Echo::None};
+        engine::Engine other(otherLog);
+    }
+    MulticastEvent<int> event("Test.Event");
+    Thrower thrower;
+    event.subscribe(game.scenes().findPath("failing")->getComponent<FailingComponent>(), &FailingComponent::onInt);
+    event.subscribe(&thrower, &Thrower::throwStandard);
+    EXPECT_NO_THROW(event.raise(1));
+    EXPECT_TRUE(log.contains("exception in a listener of Test.Event (FailingComponent on 'failing'): component broke"));
+    EXPECT_TRUE(log.contains("exception in a listener of Test.Event: listener broke"));
+}
+
+TEST(MulticastEvent, NamedEventsAreRaisedFromTextByShortOrQualifiedNameUntilTheyAreDestroyed) {
+    engine::Log log{engine::Log::Echo::None};
+    engine::Engine game(log);
     std::vector<std::string> journal;
-    MulticastEvent<int> event("Hub.CountEvent");
     Listener a{&journal, "a"};
-    event.subscribe(&a, &Listener::onInt);
-    auto* named = engine::EventRegistry::instance().find("CountEvent");
-    ASSERT_EQ(named, &event);
-    EXPECT_EQ(engine::EventRegistry::instance().find("Hub.CountEvent"), &event);
+    {
+        MulticastEvent<int> event("Hub.CountEvent");
+        MulticastEvent<int> sameShortName("OtherHub.SharedEvent"), sharing("Hub.SharedEvent");
+        event.subscribe(&a, &Listener::onInt);
+        auto& registry = engine::EventRegistry::instance();
+        ASSERT_EQ(registry.find("CountEvent"), &event);
+        registry.find("CountEvent")->raiseFromText({"5"}, game);
+        registry.find("Hub.CountEvent")->raiseFromText({"6"}, game);
+        EXPECT_EQ(journal, (std::vector<std::string>{"a:5", "a:6"}));
+        EXPECT_THROW(registry.find("CountEvent")->raiseFromText({"five"}, game), engine::BadArgument);
+        EXPECT_EQ(registry.find("SharedEvent"), nullptr);  // ambiguous without its hub
+        EXPECT_EQ(registry.find("Hub.SharedEvent"), &sharing);
+    }
+    for (const char* name : {"CountEvent", "Hub.CountEvent", "Hub.SharedEvent", "OtherHub.SharedEvent"})
+        EXPECT_EQ(engine::EventRegistry::instance().find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -87,9 +87,10 @@ TEST_F(RenderSystemTest, OverlayProvidersStackInOrderAndAFailingOneIsContained) 
         i.text = text;
         return i;
     };
-    int ui = 0, ads = 0, broken = 0;
+    int ui = 0, ads = 0, broken = 0, odd = 0;
     render->addOverlayProvider(&ui, [&](UiDrawList& out) { out.push_back(item("hud")); });
     render->addOverlayProvider(&broken, [](UiDrawList&) { throw std::runtime_error("widget exploded"); });
+    render->addOverlayProvider(&odd, [](UiDrawList&) { throw 7; });
     render->addOverlayProvider(&ads, [&](UiDrawList& out) {
         out.clear();  // a provider that replaces its list does not wipe the others
         out.push_back(item("ad"));
@@ -100,6 +101,7 @@ TEST_F(RenderSystemTest, OverlayProvidersStackInOrderAndAFailingOneIsContained) 
     EXPECT_EQ(render->overlay()[0].text, "hud");
     EXPECT_EQ(render->overlay()[1].text, "ad");
     EXPECT_TRUE(log.contains("widget exploded"));
+    EXPECT_TRUE(log.contains("overlay provider failed: unknown exception"));
 
     render->removeOverlayProviders(&ui);
     frames(1);
