@@ -1,8 +1,11 @@
 #include "Scripts/Constants.h"
 
+#include "Scripts/LevelEndGate.h"
+
 void Constants::Start() {
     lastCheckpoint = nullptr;
     levelOver = false;
+    LevelEndGate::reset();
 }
 
 void Constants::registerStatics(engine::StaticValues& statics) {

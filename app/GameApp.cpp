@@ -12,6 +12,7 @@
 #include "Scripts/Menu_EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/SteeringWheelScript.h"
+#include "Scripts/Timer.h"
 #include "app/ConsoleOverlay.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
@@ -74,6 +75,7 @@ GameApp::GameApp(const GameOptions& options)
     Constants::registerStatics(engine_->statics());
     Menu_UI_Controllers::registerStatics(engine_->statics());
     SteeringWheelScript::registerStatics(engine_->statics());
+    Timer::registerStatics(engine_->statics());
     registerCommands();
 }
 

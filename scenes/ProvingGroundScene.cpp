@@ -21,6 +21,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/DriverModel.h"
+#include "scenes/VehicleBody.h"
 
 using engine::Material;
 using engine::MeshDesc;
@@ -33,8 +34,6 @@ const Material kAsphalt{{0.22f, 0.23f, 0.25f, 1.0f}};
 const Material kGrass{{0.36f, 0.52f, 0.30f, 1.0f}};
 const Material kConcrete{{0.70f, 0.68f, 0.64f, 1.0f}};
 const Material kLinePaint{{0.95f, 0.95f, 0.92f, 1.0f}};
-const Material kRubber{{0.08f, 0.08f, 0.09f, 1.0f}};
-const Material kGlass{{0.25f, 0.35f, 0.45f, 1.0f}};
 const Material kGate{{0.2f, 0.8f, 1.0f, 0.3f}, {0.1f, 0.4f, 0.5f}, true};
 
 MeshDesc boxMesh(glm::vec3 size) {
@@ -160,20 +159,7 @@ SceneObject& addVehicle(engine::Scene& scene, const engine::VehicleSettings& set
     vehicle.setTag("Player");
     engine::VehicleController& controller = engine::assembleVehicle(vehicle, settings);
 
-    SceneObject& body = child(vehicle, "Body", {0, 0, 0});
-    Material paint = paintOf(settings.name);
-    for (std::size_t i = 0; i < settings.chassis.size(); ++i) {
-        const engine::ChassisBox& part = settings.chassis[i];
-        // The third box is the cabin.
-        show(child(body, "Shell" + std::to_string(i), part.center), boxMesh(part.size),
-             i == 2 ? kGlass : paint);
-    }
-    for (std::size_t i = 0; i < settings.wheels.size(); ++i) {
-        SceneObject& wheel = child(vehicle, "Wheel" + std::to_string(i), settings.wheels[i].position);
-        wheel.transform().setLocalRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1)));
-        show(wheel, {MeshShape::Cylinder, {1.0f, settings.wheelWidth, 1.0f}, settings.wheelRadius}, kRubber);
-        controller.wheelVisuals.emplace_back(wheel);
-    }
+    dressVehicle(vehicle, controller, settings, paintOf(settings.name));
 
     SceneObject& audio = child(vehicle, "All Audio Sources", {0, 0.5f, -1.0f});
     auto& engineNote = audio.addComponent<engine::AudioSource>();

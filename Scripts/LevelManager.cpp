@@ -1,0 +1,38 @@
+#include "Scripts/LevelManager.h"
+
+#include "Scripts/Constants.h"
+#include "Scripts/EventManager.h"
+#include "Scripts/Menu_UI_Controllers.h"
+#include "Scripts/StoredChoice.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+
+void LevelManager::OnEnable() {
+    EventManager::SwitchVehicleControlsEvent.subscribe(this, &LevelManager::GetVehiclePos);
+}
+
+void LevelManager::OnDisable() {
+    EventManager::SwitchVehicleControlsEvent.unsubscribe(this, &LevelManager::GetVehiclePos);
+}
+
+engine::SceneObject& LevelManager::currentLevel() const {
+    std::size_t index = StoredChoice::levelIndex(engine().get<engine::PrefsStore>(), object().childCount());
+    engine::SceneObject* level = object().child(index);
+    if (!level) throw std::logic_error("the level container has no levels");
+    return *level;
+}
+
+void LevelManager::Start() {
+    engine().time().setTimeScale(1.0);
+    EventManager::SetModeStateEvent.raise(Menu_UI_Controllers::modeSelectionState);
+    currentLevel().setActive(true);
+    engine().log().write("level no : " + std::to_string(engine().get<engine::PrefsStore>().getInt("levelno")));
+}
+
+void LevelManager::GetVehiclePos(engine::ObjectRef vehicle) {
+    engine::SceneObject* marker = currentLevel().findChild("vehiclepos");
+    if (!marker) throw std::logic_error("level " + currentLevel().name() + " has no vehiclepos");
+    Constants::lastCheckpoint = marker;
+    vehicle->transform().setPosition(marker->transform().position());
+    vehicle->transform().setRotation(marker->transform().rotation());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+/// A place on the ground: x and z in metres, a heading in degrees about +Y (0 faces -Z, positive turns left).
+struct GroundPose {
+    glm::vec2 at{0.0f};
+    float yaw = 0.0f;
+};
+
+/// One piece of a stunt route; the pieces snap end to end from the start marker.
+/// - "road": a straight deck `length` long;
+/// - "turn": a curve of `radius` through `degrees` (positive turns left);
+/// - "kicker": a ramp rising `rise` over `length` at the deck's end, for a jump;
+/// - "gap": `length` metres of nothing (a vehicle that falls in meets the level's "over" floor);
+/// - "landing": a ramp coming down `rise` over `length` onto the deck;
+/// - "loop": the kit's drivable loop (it leaves along a line parallel to the way in, shifted sideways);
+/// - "volume": a trigger across the deck here, tagged `tag` ("check1/2/3", "slowmotion", "over");
+/// - "finish": the finish arch with its "finalcheck" volume, then `length` metres of run-out deck.
+struct TrackPiece {
+    std::string piece;
+    float length = 0.0f;
+    float rise = 0.0f;
+    float degrees = 0.0f;
+    float radius = 0.0f;
+    std::string tag;
+};
+
+/// A prop placed by name ("cone", "barrier", "crate", "lamp", "tree"); barriers run `length` metres.
+struct PropPlacement {
+    std::string piece;
+    GroundPose pose;
+    float length = 0.0f;
+};
+
+/// Where the bot heads next, how fast (km/h; 0 stops there), and whether it steers on the way (not
+/// through a loop, whose line is straight, nor in the air).
+struct Waypoint {
+    glm::vec2 at{0.0f};
+    float kmh = 40.0f;
+    bool steer = true;
+};
+
+enum class LevelKind { Stunt, Parking };
+
+/// Day (0) and night (1).
+constexpr std::size_t kModeCount = 2;
+
+/// One level as its file describes it.
+struct LevelData {
+    std::string file;  ///< relative to the content folder, for messages
+    std::string name;
+    LevelKind kind = LevelKind::Stunt;
+    int timeMinutes = 1;
+    int timeSeconds = 0;
+    glm::vec2 boundsMin{-50.0f};  ///< the fence, x and z
+    glm::vec2 boundsMax{50.0f};
+    GroundPose start;
+    float roadWidth = 10.0f;
+    std::vector<TrackPiece> track;  ///< stunt routes
+    std::vector<PropPlacement> props;
+    std::vector<GroundPose> rings;  ///< parking courses: in driving order
+    GroundPose bay;                 ///< parking courses: the bay's centre, facing the way to park
+    std::array<std::vector<PropPlacement>, kModeCount> hurdles;  ///< parking courses, by mode
+    std::vector<Waypoint> route;
+
+    bool inside(glm::vec2 p) const {
+        return p.x >= boundsMin.x && p.x <= boundsMax.x && p.y >= boundsMin.y && p.y <= boundsMax.y;
+    }
+    int limitSeconds() const { return timeMinutes * 60 + timeSeconds; }
+};

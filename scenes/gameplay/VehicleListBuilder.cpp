@@ -1,0 +1,64 @@
+#include "scenes/gameplay/VehicleListBuilder.h"
+
+#include "Scripts/CheckPointsScript.h"
+#include "Scripts/ParkingDetectionScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/VehicleAssembly.h"
+#include "platform/vehicle/VehicleTunings.h"
+#include "scenes/VehicleBody.h"
+#include "scenes/gameplay/Scenery.h"
+
+using engine::SceneObject;
+
+namespace {
+
+const engine::Material kSkin{{0.85f, 0.66f, 0.52f, 1.0f}};
+const engine::Material kShirt{{0.15f, 0.2f, 0.3f, 1.0f}};
+/// The ring to drive through next glows.
+const engine::Material kCurrentRing{{1.0f, 0.85f, 0.1f, 1.0f}, {0.6f, 0.45f, 0.0f}};
+
+/// A seated driver behind the wheel: torso and head, on the left as in most of the world's cars.
+SceneObject& addDriver(SceneObject& vehicle, const engine::VehicleSettings& settings) {
+    float seat = settings.chassis.size() > 2 ? settings.chassis[2].center.y - settings.chassis[2].size.y * 0.5f : 0.8f;
+    SceneObject& driver = vehicle.createChild("Driver");
+    driver.transform().setLocalPosition({-0.35f, seat, 0.15f});
+    SceneObject& torso = driver.createChild("Torso");
+    torso.transform().setLocalPosition({0, 0.3f, 0});
+    torso.addComponent<engine::MeshRenderer>(engine::MeshDesc{engine::MeshShape::Box, {0.42f, 0.55f, 0.28f}}, kShirt);
+    SceneObject& head = driver.createChild("Head");
+    head.transform().setLocalPosition({0, 0.72f, 0});
+    head.addComponent<engine::MeshRenderer>(engine::MeshDesc{engine::MeshShape::Sphere, glm::vec3(1), 0.13f}, kSkin);
+    return driver;
+}
+
+}  // namespace
+
+void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog, SceneObject& levelManager) {
+    for (const VehicleEntry& entry : catalog.vehicles) {
+        engine::VehicleSettings settings = engine::VehicleTunings::byName(entry.tuning);
+        SceneObject& vehicle = list.createChild(entry.name, false);
+        engine::VehicleController& controller = engine::assembleVehicle(vehicle, settings);
+        dressVehicle(vehicle, controller, settings, engine::Material{{entry.paint, 1.0f}});
+
+        SceneObject& audio = vehicle.createChild("All Audio Sources");
+        audio.transform().setLocalPosition({0, 0.5f, -1.0f});
+        auto& engineNote = audio.addComponent<engine::AudioSource>();
+        engineNote.clip = "engine";
+        engineNote.loop = true;
+        engineNote.playOnAwake = true;
+
+        SceneObject& driverCam = vehicle.createChild("drivercam", false);
+        float eye = settings.chassis.size() > 2 ? settings.chassis[2].center.y + 0.2f : 1.2f;
+        driverCam.transform().setLocalPosition({-0.35f, eye, 0.1f});
+        driverCam.addComponent<engine::Camera>().depth = 1;
+
+        SceneObject& driver = addDriver(vehicle, settings);
+        vehicle.addComponent<CheckPointsScript>().character = &driver;
+        auto& parking = vehicle.addComponent<ParkingDetectionScript>();
+        parking.levelManager = &levelManager;
+        parking.currentMaterial = kCurrentRing;
+    }
+}
