@@ -119,9 +119,9 @@ void ParkingDetectionScript::fail() {
 
 void ParkingDetectionScript::OnCollisionEnter(engine::SceneObject& other) {
     eModeState mode = Menu_UI_Controllers::modeSelectionState;
-    if (mode == Challenge && !other.compareTag("road")) {
+    if (mode == eModeState::Challenge && !other.compareTag("road")) {
         fail();
-    } else if (mode == Advanced && other.compareTag("hurdle")) {
+    } else if (mode == eModeState::Advanced && other.compareTag("hurdle")) {
         ++hitCounts;
         if (hitCountText) hitCountText->setText(std::to_string(hitCounts));
         if (hitCounts == kHurdleHitsToFail) fail();

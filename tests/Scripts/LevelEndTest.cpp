@@ -18,7 +18,7 @@ namespace {
 class StuntVolumes : public LevelPlayFixture {
 protected:
     CheckPointsScript* checks = nullptr;
-    HubRecorder* hub = nullptr;
+    LevelEventRecorder* hub = nullptr;
     engine::SceneObject* car = nullptr;
 
     void SetUp() override {
@@ -30,7 +30,7 @@ protected:
             timer.levelsMin = {1, 1, 1};
             timer.levelsSec = {0, 0, 0};
             s.createObject("Bookkeeper").addComponent<Game_EndStatus_Manager>().levelCount = 3;
-            hub = &s.createObject("Hub").addComponent<HubRecorder>();
+            hub = &s.createObject("Hub").addComponent<LevelEventRecorder>();
             car = &s.createObject("Car");
             checks = &car->addComponent<CheckPointsScript>();
             checks->character = &car->createChild("Driver");
@@ -127,10 +127,10 @@ TEST_F(StuntVolumes, TheDriverHidesInTheDriverView) {
 
 /// The same through real physics: a kit vehicle's five colliders all overlap a finish volume at once.
 TEST_F(LevelPlayFixture, AFiveColliderVehicleInTheFinishVolumeCompletesOnce) {
-    HubRecorder* hub = nullptr;
+    LevelEventRecorder* hub = nullptr;
     load([&](engine::Scene& s) {
         s.createObject("Ground").addComponent<engine::BoxCollider>(glm::vec3(100, 1, 100), glm::vec3(0, -0.5f, 0));
-        hub = &s.createObject("Hub").addComponent<HubRecorder>();
+        hub = &s.createObject("Hub").addComponent<LevelEventRecorder>();
         engine::SceneObject& car = s.createObject("Car");
         engine::assembleVehicle(car, engine::VehicleTunings::byName("hatchback"));
         car.addComponent<CheckPointsScript>().character = &car.createChild("Driver");

@@ -19,31 +19,31 @@ namespace leveltest {
 
 /// Records the level-play hub raises it hears, in order, as text: "GameCompleteEvent",
 /// "SetScoreTextEvent 100", "ParkingBarProgressEvent -0.9".
-class HubRecorder : public engine::Component {
+class LevelEventRecorder : public engine::Component {
 public:
     std::vector<std::string> heard;
 
     void OnEnable() override {
-        EventManager::GameCompleteEvent.subscribe(this, &HubRecorder::complete);
-        EventManager::GameFailEvent.subscribe(this, &HubRecorder::fail);
-        EventManager::GameTimeUpEvent.subscribe(this, &HubRecorder::timeUp);
-        EventManager::SetScoreTextEvent.subscribe(this, &HubRecorder::score);
-        EventManager::CheckPointPickEvent.subscribe(this, &HubRecorder::pick);
-        EventManager::ParkingBarActiveEvent.subscribe(this, &HubRecorder::bar);
-        EventManager::ParkingBarProgressEvent.subscribe(this, &HubRecorder::progress);
-        EventManager::SetWrongWayParking.subscribe(this, &HubRecorder::wrongWay);
-        EventManager::SwitchVehicleControlsEvent.subscribe(this, &HubRecorder::vehicle);
+        EventManager::GameCompleteEvent.subscribe(this, &LevelEventRecorder::complete);
+        EventManager::GameFailEvent.subscribe(this, &LevelEventRecorder::fail);
+        EventManager::GameTimeUpEvent.subscribe(this, &LevelEventRecorder::timeUp);
+        EventManager::SetScoreTextEvent.subscribe(this, &LevelEventRecorder::score);
+        EventManager::CheckPointPickEvent.subscribe(this, &LevelEventRecorder::pick);
+        EventManager::ParkingBarActiveEvent.subscribe(this, &LevelEventRecorder::bar);
+        EventManager::ParkingBarProgressEvent.subscribe(this, &LevelEventRecorder::progress);
+        EventManager::SetWrongWayParking.subscribe(this, &LevelEventRecorder::wrongWay);
+        EventManager::SwitchVehicleControlsEvent.subscribe(this, &LevelEventRecorder::vehicle);
     }
     void OnDisable() override {
-        EventManager::GameCompleteEvent.unsubscribe(this, &HubRecorder::complete);
-        EventManager::GameFailEvent.unsubscribe(this, &HubRecorder::fail);
-        EventManager::GameTimeUpEvent.unsubscribe(this, &HubRecorder::timeUp);
-        EventManager::SetScoreTextEvent.unsubscribe(this, &HubRecorder::score);
-        EventManager::CheckPointPickEvent.unsubscribe(this, &HubRecorder::pick);
-        EventManager::ParkingBarActiveEvent.unsubscribe(this, &HubRecorder::bar);
-        EventManager::ParkingBarProgressEvent.unsubscribe(this, &HubRecorder::progress);
-        EventManager::SetWrongWayParking.unsubscribe(this, &HubRecorder::wrongWay);
-        EventManager::SwitchVehicleControlsEvent.unsubscribe(this, &HubRecorder::vehicle);
+        EventManager::GameCompleteEvent.unsubscribe(this, &LevelEventRecorder::complete);
+        EventManager::GameFailEvent.unsubscribe(this, &LevelEventRecorder::fail);
+        EventManager::GameTimeUpEvent.unsubscribe(this, &LevelEventRecorder::timeUp);
+        EventManager::SetScoreTextEvent.unsubscribe(this, &LevelEventRecorder::score);
+        EventManager::CheckPointPickEvent.unsubscribe(this, &LevelEventRecorder::pick);
+        EventManager::ParkingBarActiveEvent.unsubscribe(this, &LevelEventRecorder::bar);
+        EventManager::ParkingBarProgressEvent.unsubscribe(this, &LevelEventRecorder::progress);
+        EventManager::SetWrongWayParking.unsubscribe(this, &LevelEventRecorder::wrongWay);
+        EventManager::SwitchVehicleControlsEvent.unsubscribe(this, &LevelEventRecorder::vehicle);
     }
     /// How many times `entry` was heard.
     long count(const std::string& entry) const { return std::count(heard.begin(), heard.end(), entry); }

@@ -12,14 +12,14 @@ namespace {
 class LevelTimer : public LevelPlayFixture {
 protected:
     Timer* timer = nullptr;
-    HubRecorder* hub = nullptr;
+    LevelEventRecorder* hub = nullptr;
     engine::UiText* label = nullptr;
 
     void start(int minutes, int seconds, int levelno = 1) {
         prefs.setInt("levelno", levelno);
         load([&](engine::Scene& s) {
             s.createObject("Constants").addComponent<Constants>();
-            hub = &s.createObject("Hub").addComponent<HubRecorder>();
+            hub = &s.createObject("Hub").addComponent<LevelEventRecorder>();
             engine::SceneObject& time = s.createObject("Time");
             label = &time.addComponent<engine::UiText>();
             engine::SceneObject& controls = s.createObject("Controls");

@@ -15,14 +15,14 @@ namespace {
 class ParkingCourse : public LevelPlayFixture {
 protected:
     ParkingDetectionScript* parking = nullptr;
-    HubRecorder* hub = nullptr;
+    LevelEventRecorder* hub = nullptr;
     engine::SceneObject* courses = nullptr;
     engine::Material highlight{{1, 1, 0, 1}};
 
     void build(int levelno) {
         prefs.setInt("levelno", levelno);
         load([&](engine::Scene& s) {
-            hub = &s.createObject("Hub").addComponent<HubRecorder>();
+            hub = &s.createObject("Hub").addComponent<LevelEventRecorder>();
             courses = &s.createObject("levelManager");
             for (const char* mode : {"Day", "Night"}) {
                 engine::SceneObject& byMode = courses->createChild(mode);
@@ -49,14 +49,14 @@ protected:
         return *courses->findChild(mode)->child(static_cast<std::size_t>(level - 1));
     }
     void enterBay() {
-        parking->SetMode(Beginner);
+        parking->SetMode(eModeState::Beginner);
         parking->OnTriggerEnter(thing("parkingenter"));
     }
 };
 
 TEST_F(ParkingCourse, TheFirstRingIsMarkedAndEachPassedRingHandsOnToTheNext) {
     build(1);
-    parking->SetMode(Advanced);
+    parking->SetMode(eModeState::Advanced);
     engine::SceneObject& rings = *node("Night", 1).findChild("checkpoints");
     EXPECT_EQ(rings.child(0)->tag(), "currentcheckpoint");
     EXPECT_EQ(rings.child(0)->child(0)->getComponent<engine::MeshRenderer>()->material, highlight);
@@ -77,7 +77,7 @@ TEST_F(ParkingCourse, TheFirstRingIsMarkedAndEachPassedRingHandsOnToTheNext) {
 
 TEST_F(ParkingCourse, ALevelWithoutRingsShowsTheBayAsSoonAsTheModeArrives) {
     build(2);
-    parking->SetMode(Beginner);
+    parking->SetMode(eModeState::Beginner);
     EXPECT_TRUE(node("Day", 2).findChild("Parking")->activeSelf());
     EXPECT_FALSE(node("Night", 2).findChild("Parking")->activeSelf());
 }
@@ -88,10 +88,10 @@ TEST_F(ParkingCourse, TheCourseFollowsTheModeAndAnyStoredLevelNumberFindsALevel)
         int levelno;
         const char* course;  // the node whose bay is shown
     };
-    for (const Case& c : {Case{Beginner, 2, "Day"}, Case{Advanced, 2, "Night"},
+    for (const Case& c : {Case{eModeState::Beginner, 2, "Day"}, Case{eModeState::Advanced, 2, "Night"},
                           // No mode chosen plays the day course; a level number past the last plays the last.
-                          Case{static_cast<eModeState>(0), 2, "Day"}, Case{Advanced, 3, "Night"},
-                          Case{Beginner, 0, nullptr}}) {
+                          Case{static_cast<eModeState>(0), 2, "Day"}, Case{eModeState::Advanced, 3, "Night"},
+                          Case{eModeState::Beginner, 0, nullptr}}) {
         build(c.levelno);
         EXPECT_NO_THROW(parking->SetMode(c.mode));
         if (c.course) {
@@ -165,16 +165,16 @@ TEST_F(ParkingCourse, HurdleHitsCountByMode) {
         int hits;
         long fails;
     };
-    for (const Case& c : {Case{Beginner, "hurdle", 5, 0, 0}, Case{Advanced, "hurdle", 2, 2, 0},
-                          Case{Advanced, "hurdle", 3, 3, 1}, Case{Advanced, "wall", 3, 0, 0},
-                          Case{Challenge, "road", 3, 0, 0}, Case{Challenge, "wall", 1, 0, 1},
+    for (const Case& c : {Case{eModeState::Beginner, "hurdle", 5, 0, 0}, Case{eModeState::Advanced, "hurdle", 2, 2, 0},
+                          Case{eModeState::Advanced, "hurdle", 3, 3, 1}, Case{eModeState::Advanced, "wall", 3, 0, 0},
+                          Case{eModeState::Challenge, "road", 3, 0, 0}, Case{eModeState::Challenge, "wall", 1, 0, 1},
                           Case{static_cast<eModeState>(0), "hurdle", 3, 0, 0}}) {
         build(2);
         Menu_UI_Controllers::modeSelectionState = c.mode;
         LevelEndGate::reset();
         for (int i = 0; i < c.times; ++i) parking->OnCollisionEnter(thing(c.hit));
-        EXPECT_EQ(parking->hitCounts, c.hits) << c.mode << " " << c.hit;
-        EXPECT_EQ(hub->count("GameFailEvent"), c.fails) << c.mode << " " << c.hit;
+        EXPECT_EQ(parking->hitCounts, c.hits) << static_cast<int>(c.mode) << " " << c.hit;
+        EXPECT_EQ(hub->count("GameFailEvent"), c.fails) << static_cast<int>(c.mode) << " " << c.hit;
         if (c.hits) {
             EXPECT_EQ(thing("Hits").getComponent<engine::UiText>()->text, std::to_string(c.hits));
         }
@@ -183,7 +183,7 @@ TEST_F(ParkingCourse, HurdleHitsCountByMode) {
 
 TEST_F(ParkingCourse, AfterAContinueHurdleHitsKeepCountingButNeverFailAgain) {
     build(2);
-    Menu_UI_Controllers::modeSelectionState = Advanced;
+    Menu_UI_Controllers::modeSelectionState = eModeState::Advanced;
     for (int i = 0; i < 3; ++i) parking->OnCollisionEnter(thing("hurdle"));
     LevelEndGate::reopen();
     for (int i = 0; i < 3; ++i) parking->OnCollisionEnter(thing("hurdle"));
