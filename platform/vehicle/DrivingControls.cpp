@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/vehicle/KitSettings.h"
+#include "platform/vehicle/TiltSteering.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ DrivingControls::Drive DrivingControls::manualDrive(const Input* input, float& h
         padGas = unit(input->gamepadAxisValue(2));
         padBrake = unit(input->gamepadAxisValue(3));
         padSteer = input->gamepadAxisValue(0);
-        tilt = input->acceleration().x * kit.tiltSensitivity;
+        tilt = TiltSteering::steer(input->acceleration(), kit.tiltSensitivity);
     }
     int held = ((right_ || keyRight) ? 1 : 0) - ((left_ || keyLeft) ? 1 : 0);
     float buttons = ramp_.update(held, kit.buttonSensitivity, kit.buttonGravity,

@@ -17,9 +17,9 @@ class VehicleController;
 /// - keys: W/Up gas, S/Down brake (reverse from a standstill), A/D/Left/Right steer, Space handbrake,
 ///   E/Q gear up/down; gamepad: left stick steers, right trigger (axis 2) gas, left trigger (axis 3) brake;
 /// - the on-screen widgets through the setters below;
-/// - steering by the on-screen wheel when KitSettings::useSteeringWheel is on, by device tilt (sideways
-///   acceleration times the tilt sensitivity) when useTilt is on, else by buttons and keys, ramped with
-///   the button sensitivity and gravity;
+/// - steering by the on-screen wheel when KitSettings::useSteeringWheel is on, by device tilt (see
+///   TiltSteering; the tilt sensitivity is the settings slider's 0..1) when useTilt is on, else by buttons
+///   and keys, ramped with the button sensitivity and gravity;
 /// - the console's `drive`, which overrides all of that until it is given all zeros.
 /// The current steering also feeds the "Horizontal" input axis.
 class DrivingControls : public Component {

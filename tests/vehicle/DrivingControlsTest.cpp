@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "platform/input/DisplayOrientation.h"
 #include "platform/input/Input.h"
+#include "platform/vehicle/TiltSteering.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "tests/vehicle/VehicleTestSupport.h"
 
@@ -73,8 +79,9 @@ TEST_F(Controls, DrivingControlsButtonSteeringRampsAtTheKitsRates) {
 
 TEST_F(Controls, DrivingControlsSteerByTheKitsChosenSource) {
     controls->setSteeringWheel([] { return 0.4f; });
-    input.setAcceleration({-0.2f, 0.0f, -1.0f});
-    kit.tiltSensitivity = 2.5f;
+    // Leant 15 degrees to the left at the slider's default: half of full lock.
+    input.setAcceleration({-std::sin(glm::radians(15.0f)), 0.0f, -std::cos(glm::radians(15.0f))});
+    kit.tiltSensitivity = 0.5f;
     struct Case {
         bool wheel, tilt;
         float steer;
@@ -153,6 +160,52 @@ TEST_F(Controls, DrivingControlsLeaveTheHorizontalAxisWhenDisabled) {
     controls->setEnabled(false);
     EXPECT_EQ(input.axis("Horizontal"), 0.0f);
     EXPECT_EQ(first->throttleInput, 0.0f);
+}
+
+TEST(TiltSteering, TheStoredSliderValueSpansAUsableRangeAndZeroStillSteers) {
+    auto leant = [](float degrees, float g = 1.0f) {
+        float r = glm::radians(degrees);
+        return g * glm::vec3(std::sin(r), 0.0f, -std::cos(r));
+    };
+    struct Case {
+        float sensitivity, leanDegrees, steer;
+    };
+    for (const Case& c : {Case{0.5f, 30.0f, 1.0f}, Case{0.5f, 25.0f, 25.0f / 30.0f}, Case{0.5f, 35.0f, 1.0f},
+                          Case{0.5f, -15.0f, -0.5f}, Case{0.0f, 10.0f, 10.0f / 45.0f}, Case{0.0f, 45.0f, 1.0f},
+                          Case{1.0f, 7.5f, 0.5f}, Case{-3.0f, 9.0f, 0.2f}, Case{7.0f, 15.0f, 1.0f},
+                          Case{std::nanf(""), 9.0f, 0.2f}}) {
+        SCOPED_TRACE(testing::Message() << "sensitivity " << c.sensitivity << ", lean " << c.leanDegrees);
+        EXPECT_NEAR(engine::TiltSteering::steer(leant(c.leanDegrees), c.sensitivity), c.steer, 1e-4f);
+        // A jolt that makes the reading longer leans no further.
+        EXPECT_NEAR(engine::TiltSteering::steer(leant(c.leanDegrees, 1.6f), c.sensitivity), c.steer, 1e-4f);
+    }
+    float previous = engine::TiltSteering::fullLockDegrees(0.0f);
+    for (int step = 1; step <= 10; ++step) {
+        float lock = engine::TiltSteering::fullLockDegrees(0.1f * static_cast<float>(step));
+        EXPECT_LT(lock, previous - 2.0f) << "every step of the slider is felt";
+        previous = lock;
+    }
+}
+
+TEST(DisplayOrientation, LeaningThePictureRightReadsTheSameWhicheverWayThePhoneIsTurned) {
+    struct Case {
+        engine::DisplayOrientation orientation;
+        glm::vec3 pictureRight;  // in the device's own axes
+    };
+    const float lean = glm::radians(20.0f);
+    for (const Case& c : {Case{engine::DisplayOrientation::Landscape, {0, -1, 0}},
+                          Case{engine::DisplayOrientation::LandscapeFlipped, {0, 1, 0}},
+                          Case{engine::DisplayOrientation::Portrait, {1, 0, 0}},
+                          Case{engine::DisplayOrientation::PortraitFlipped, {-1, 0, 0}}}) {
+        SCOPED_TRACE(static_cast<int>(c.orientation));
+        glm::vec3 device = c.pictureRight * std::sin(lean) + glm::vec3(0, 0, -std::cos(lean));
+        glm::vec3 screen = engine::toScreenAxes(device, c.orientation);
+        EXPECT_NEAR(screen.x, std::sin(lean), 1e-5f);
+        EXPECT_NEAR(screen.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(engine::TiltSteering::steer(screen, 0.5f), 20.0f / 30.0f, 1e-4f);
+    }
+    EXPECT_EQ(engine::toScreenAxes({0.3f, 0.4f, -0.8f}, engine::DisplayOrientation::Unknown),
+              glm::vec3(0.3f, 0.4f, -0.8f));
 }
 
 }  // namespace

@@ -10,6 +10,21 @@
 
 namespace engine {
 
+DisplayOrientation SdlDevices::fromSdl(SDL_DisplayOrientation orientation) {
+    switch (orientation) {
+        case SDL_ORIENTATION_LANDSCAPE:
+            return DisplayOrientation::Landscape;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+            return DisplayOrientation::LandscapeFlipped;
+        case SDL_ORIENTATION_PORTRAIT:
+            return DisplayOrientation::Portrait;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+            return DisplayOrientation::PortraitFlipped;
+        default:
+            return DisplayOrientation::Unknown;
+    }
+}
+
 namespace {
 
 int axisIndex(Uint8 sdlAxis) {
@@ -33,7 +48,7 @@ int axisIndex(Uint8 sdlAxis) {
 
 }  // namespace
 
-SdlDevices::SdlDevices(Log& log) : log_(log) {
+SdlDevices::SdlDevices(Log& log) : log_(log), orientation_(fromSdl(SDL_GetDisplayOrientation(0))) {
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
         if (SDL_Sensor* sensor = SDL_SensorOpen(i))
@@ -88,12 +103,18 @@ bool SdlDevices::handle(const SDL_Event& event, Input* input) {
                 return SDL_SensorGetInstanceID(s) == event.sensor.which;
             });
             // SDL reports the push holding the device up, in m/s^2; the game reads gravity itself, in g.
+            // Turned into the picture's axes, so tilting steers the same way in either landscape.
             if (ours && input)
-                input->setAcceleration(
+                input->setAcceleration(toScreenAxes(
                     -glm::vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) /
-                    SDL_STANDARD_GRAVITY);
+                        SDL_STANDARD_GRAVITY,
+                    orientation_));
             return true;
         }
+        case SDL_DISPLAYEVENT:
+            if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION)
+                orientation_ = fromSdl(static_cast<SDL_DisplayOrientation>(event.display.data1));
+            return false;  // the window may want it too
         default:
             return false;
     }

@@ -6,6 +6,9 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 #include <SDL_sensor.h>
+#include <SDL_video.h>
+
+#include "platform/input/DisplayOrientation.h"
 
 namespace engine {
 
@@ -22,8 +25,13 @@ public:
     SdlDevices(const SdlDevices&) = delete;
     SdlDevices& operator=(const SdlDevices&) = delete;
 
-    /// True when the event was a controller or sensor event (handled here, `input` may be null).
+    /// True when the event was a controller or sensor event (handled here, `input` may be null). A
+    /// display's change of orientation is noted here and still returns false.
     bool handle(const SDL_Event& event, Input* input);
+    /// How the accelerometer's axes are turned to the picture's.
+    DisplayOrientation orientation() const { return orientation_; }
+
+    static DisplayOrientation fromSdl(SDL_DisplayOrientation orientation);
 
 private:
     void openController(int deviceIndex);
@@ -31,6 +39,7 @@ private:
     Log& log_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     std::vector<SDL_Sensor*> accelerometers_;
+    DisplayOrientation orientation_ = DisplayOrientation::Unknown;
 };
 
 }  // namespace engine
