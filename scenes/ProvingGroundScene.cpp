@@ -1,4 +1,5 @@
 #include "scenes/ProvingGroundScene.h"
+
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -21,6 +22,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/DriverModel.h"
+#include "scenes/ProvingGroundReset.h"
 #include "scenes/VehicleBody.h"
 
 using engine::Material;
@@ -99,9 +101,10 @@ void addLoopCourse(engine::Scene& scene) {
     StuntLoop loop;
     float yaw = -loop.entryYawDegrees();
     SceneObject& course = root(scene, "LoopCourse", ProvingGroundLayout::kLoopEntry);
-    paintStrip(course, "Approach",
-               engine::yawRotation(yaw) * glm::vec3(0, 0, ProvingGroundLayout::kApproachLength), yaw,
-               ProvingGroundLayout::kApproachLength, 6.0f, kAsphalt);
+    // The asphalt runs on behind the start, so the vehicle stands on it whole.
+    float asphalt = ProvingGroundLayout::kApproachLength + ProvingGroundLayout::kRunOffBehindStart;
+    paintStrip(course, "Approach", engine::yawRotation(yaw) * glm::vec3(0, 0, asphalt), yaw, asphalt, 6.0f,
+               kAsphalt);
     paintStrip(course, "Exit", loop.exit(), yaw, 80.0f, 6.0f, kAsphalt);
     addStuntLoop(course, loop);
 
@@ -142,7 +145,9 @@ void addParkingBay(engine::Scene& scene) {
     for (float side : {-1.0f, 1.0f})
         paintStrip(bay, side < 0 ? "LineLeft" : "LineRight",
                    {side * (width * 0.5f + 0.05f), 0, length * 0.5f}, 0.0f, length, 0.1f, kLinePaint);
-    paintStrip(bay, "LineEnd", {0, 0, -length * 0.5f - 0.05f}, 90.0f, width + 0.2f, 0.1f, kLinePaint);
+    // From the outer edge of the right line, leftwards, to the outer edge of the left one.
+    float lineEnds = width * 0.5f + 0.1f;
+    paintStrip(bay, "LineEnd", {lineEnds, 0, -length * 0.5f - 0.05f}, 90.0f, 2.0f * lineEnds, 0.1f, kLinePaint);
 }
 
 Material paintOf(const std::string& tuning) {
@@ -209,6 +214,12 @@ void buildProvingGround(engine::Scene& scene, const engine::VehicleSettings& veh
     SceneObject& vehicle = addVehicle(scene, vehicleSettings);
     auto& controls = root(scene, "DrivingControls", {0, 0, 0}).addComponent<engine::DrivingControls>();
     addCamera(scene, vehicle);
+
+    auto& reset = root(scene, "Reset", {0, 0, 0}).addComponent<ProvingGroundReset>();
+    reset.vehicle = vehicle;
+    reset.camera = scene.findRoot("VehicleCamera");
+    reset.start = ProvingGroundLayout::start();
+    reset.startYawDegrees = ProvingGroundLayout::startYawDegrees();
 
     SceneObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::UiCanvas>();

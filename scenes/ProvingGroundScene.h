@@ -19,6 +19,7 @@ using engine::StuntLoop;
 struct ProvingGroundLayout {
     static constexpr glm::vec3 kLoopEntry{0.0f, 0.0f, 0.0f};
     static constexpr float kApproachLength = 150.0f;  ///< straight before the loop, along its entry line
+    static constexpr float kRunOffBehindStart = 10.0f;  ///< asphalt behind the start
     static constexpr glm::vec3 kRamp{-40.0f, 0.0f, 60.0f};
     static constexpr glm::vec3 kJump{40.0f, 0.0f, 80.0f};
     static constexpr glm::vec3 kParkingBay{70.0f, 0.0f, 110.0f};
@@ -31,7 +32,7 @@ struct ProvingGroundLayout {
 
 /// Builds the proving ground (build index 3): flat ground, a ramp, a jump, a radius-6 loop, a row of
 /// trigger gates, a parking bay of trigger volumes, the player's vehicle ("Vehicle", tagged "Player"),
-/// the driving controls, the sun and the kit camera.
+/// the driving controls, the sun, the kit camera and the way back to the start ("Reset").
 void buildProvingGround(engine::Scene& scene);
 /// The same with another vehicle tuning.
 void buildProvingGround(engine::Scene& scene, const engine::VehicleSettings& vehicle);

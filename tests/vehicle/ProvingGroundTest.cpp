@@ -9,6 +9,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include <functional>
+
+#include "platform/input/Input.h"
+#include "scenes/ProvingGroundReset.h"
 #include "scenes/ProvingGroundScene.h"
 #include "tests/vehicle/VehicleTestSupport.h"
 
@@ -93,6 +97,82 @@ TEST_F(ProvingGround, ProvingGroundWheelsFollowTheSuspension) {
         EXPECT_GT(local.y, settings.wheels[i].position.y);
         EXPECT_LT(local.y, settings.wheels[i].position.y + 0.1f);
     }
+}
+
+/// Where a point of the world lies in a painted strip's own frame, as a share of its half extents.
+glm::vec2 withinStrip(SceneObject& strip, glm::vec3 world) {
+    glm::vec3 size = strip.getComponent<engine::MeshRenderer>()->mesh.size;
+    glm::vec3 local = strip.transform().inverseTransformPoint(world);
+    return {local.x / (size.x * 0.5f), local.z / (size.z * 0.5f)};
+}
+
+TEST_F(ProvingGround, TheBaysEndLineJoinsItsSideLinesAndTheVehicleStartsOnTheAsphaltWhole) {
+    build();
+    SceneObject& end = at("ParkingBay/LineEnd");
+    for (const char* side : {"ParkingBay/LineLeft", "ParkingBay/LineRight"}) {
+        SceneObject& line = at(side);
+        glm::vec3 size = line.getComponent<engine::MeshRenderer>()->mesh.size;
+        // The side line's far end, across its whole width, lies on the end line.
+        for (float across : {-0.5f, 0.5f}) {
+            glm::vec3 corner = line.transform().transformPoint({across * size.x, 0, -0.5f * size.z});
+            glm::vec2 on = withinStrip(end, corner);
+            EXPECT_LE(std::abs(on.x), 1.0f + 1e-3f) << side;
+            EXPECT_LE(std::abs(on.y), 1.0f + 1e-3f) << side;
+        }
+    }
+    EXPECT_NEAR(end.transform().position().x, ProvingGroundLayout::kParkingBay.x, 1e-3f) << "centred on the bay";
+
+    for (const std::string& tuning : engine::VehicleTunings::names()) {
+        build(tuning);
+        SceneObject& approach = at("LoopCourse/Approach");
+        for (const engine::ChassisBox& box : vehicle->getComponent<engine::VehicleController>()->settings().chassis)
+            for (float x : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f}) {
+                    glm::vec3 corner = vehicle->transform().transformPoint(box.center + box.size * glm::vec3(x, 0, z));
+                    glm::vec2 on = withinStrip(approach, corner);
+                    EXPECT_LT(std::max(std::abs(on.x), std::abs(on.y)), 1.0f) << tuning << " stands off the asphalt";
+                }
+    }
+}
+
+TEST_F(ProvingGround, TheBackKeyRTheResetOperationAndAFallOffTheEdgeAllBringTheVehicleBackToItsStart) {
+    auto& input = engine.services().add(std::make_unique<engine::Input>());
+    build();
+    auto& controls = *at("DrivingControls").getComponent<engine::DrivingControls>();
+    auto* reset = at("Reset").getComponent<ProvingGroundReset>();
+    ASSERT_NE(reset, nullptr);
+    auto* car = vehicle->getComponent<engine::VehicleController>();
+    glm::vec3 start = ProvingGroundLayout::start();
+    auto backAtStart = [&] {
+        return glm::length(vehicle->transform().position() - start) < 0.3f && car->speedKmh() < 1.0f;
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> ask;
+    };
+    for (const Way& way : {Way{"R", [&] { input.keyEvent(engine::Key::R, true); }},
+                           Way{"back", [&] { input.keyEvent(engine::Key::Escape, true); }},
+                           Way{"reset", [&] { reset->call("reset"); }}}) {
+        SCOPED_TRACE(way.name);
+        controls.setOverride(1.0f, 0.3f, 0.0f);
+        frames(3 * 60);
+        controls.setOverride(0.0f, 0.0f, 0.0f);
+        ASSERT_FALSE(backAtStart());
+        way.ask();
+        frames(1);
+        input.keyEvent(engine::Key::R, false);
+        input.keyEvent(engine::Key::Escape, false);
+        frames(1);
+        EXPECT_TRUE(backAtStart());
+        EXPECT_NEAR(vehicle->transform().forward().x, std::sin(glm::radians(-ProvingGroundLayout::startYawDegrees())), 1e-3f);
+    }
+
+    // Over the edge of the ground, it falls only so far.
+    vehicle->getComponent<engine::RigidBody>()->teleport({ProvingGroundLayout::kGroundSize * 0.5f + 20.0f, 1.0f, 0.0f},
+                                                          glm::quat(1, 0, 0, 0));
+    frames(5 * 60);
+    EXPECT_GT(vehicle->transform().position().y, -1.0f);
+    EXPECT_LT(glm::length(vehicle->transform().position() - start), 3.0f);
 }
 
 struct CountingRecorder : engine::Component {
