@@ -16,11 +16,16 @@
 #include "app/ConsoleOverlay.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
+#include "PluginExtras/Scripts/ServiceSettings.h"
+#include "app/commands/AdsCommands.h"
 #include "app/commands/AudioCommands.h"
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
 #include "app/commands/UiCommands.h"
 #include "app/commands/VehicleCommands.h"
+#include "platform/ads/AdOverlay.h"
+#include "platform/ads/InProcessAdService.h"
+#include "platform/analytics/JsonlAnalyticsService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/FrameClock.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -32,11 +37,14 @@
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/PrefsSyncTriggers.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/remoteconfig/HttpRemoteConfigService.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiScreen.h"
+#include "scenes/AdsmanagerTemplate.h"
+#include "scenes/content/ContentDir.h"
 #include "scenes/GameScenes.h"
 
 namespace app {
@@ -89,7 +97,8 @@ void GameApp::installServices() {
     services.add(std::make_unique<engine::Input>());
     services.add(std::make_unique<engine::Application>(log_)).setOffline(options_.offline);
     services.add(std::make_unique<engine::UiScreen>());
-    services.add(std::make_unique<engine::UiEventSystem>());  // routes the pointers Input has just applied
+    auto& pointers = services.add(std::make_unique<engine::UiEventSystem>());  // routes the pointers Input has just applied
+    installOnlineServices(pointers);
     services.add(std::make_unique<engine::PhysicsWorld>());
     services.add(std::make_unique<engine::RenderSettings>());
     auto& render = services.add(std::make_unique<engine::RenderSystem>(log_));
@@ -99,6 +108,10 @@ void GameApp::installServices() {
     render.addOverlayProvider(this, [this, &notice](engine::UiDrawList& out) {
         const auto& screen = engine::UiScreen::of(*engine_);
         notice.draw(out, {static_cast<float>(screen.width()), static_cast<float>(screen.height())});
+    });
+    // Ads cover the game; the developer console stays usable above them.
+    render.addOverlayProvider(this, [this](engine::UiDrawList& out) {
+        engine::ads::AdOverlay(engine_->get<engine::ads::InProcessAdService>()).draw(out);
     });
     render.addOverlayProvider(this, [this](engine::UiDrawList& out) {
         const auto& screen = engine::UiScreen::of(*engine_);
@@ -124,6 +137,35 @@ std::function<bool()> GameApp::installPrefs() {
     return saving;
 }
 
+ServiceSettings GameApp::loadServiceSettings() {
+    if (!options_.contentDir.empty()) ContentDir::use(options_.contentDir);
+    ServiceSettings settings;
+    try {
+        settings = ServiceSettings::load(ContentDir::current() / "services.json");
+    } catch (const ServiceSettingsError& e) {
+        // Without its settings the game still plays: no ad units, no remote URL, analytics on.
+        log_.error(std::string(e.what()) + "; the services run with built-in defaults");
+        settings.applyEnvironment();
+    }
+    if (options_.remoteConfigUrl) settings.remoteConfig.url = *options_.remoteConfigUrl;
+    return settings;
+}
+
+void GameApp::installOnlineServices(engine::UiEventSystem& pointers) {
+    engine::Services& services = engine_->services();
+    auto& settings = services.add(std::make_unique<ServiceSettings>(loadServiceSettings()));
+    auto& ads = services.add(std::make_unique<engine::ads::InProcessAdService>(*engine_, settings.adNetwork));
+    services.alias<engine::ads::AdService>(ads);
+    pointers.setPressShield([&ads](glm::vec2 point) { return ads.coversPoint(point); });
+    auto& analytics =
+        services.add(std::make_unique<engine::analytics::JsonlAnalyticsService>(*engine_, settings.analytics, dataDir_));
+    services.alias<engine::analytics::AnalyticsService>(analytics);
+    auto& remote = services.add(
+        std::make_unique<engine::remoteconfig::HttpRemoteConfigService>(*engine_, settings.remoteConfig, dataDir_));
+    services.alias<engine::remoteconfig::RemoteConfigService>(remote);
+    registerAdsmanagerTemplate(engine_->templates());
+}
+
 void GameApp::installAudio() {
     // Headless runs stay silent and deterministic; the window gets the sound device when there is one.
     auto& audio = engine::AudioSystem::install(*engine_, options_.headless ? engine::AudioOutput::Headless
@@ -137,6 +179,7 @@ void GameApp::registerCommands() {
     addAudioCommands(*console_, *engine_);
     addUiCommands(*console_, *engine_);
     addVehicleCommands(*console_, *engine_);
+    addAdsCommands(*console_, *engine_);
     console_->add("screenshot", "screenshot FILE", [this](const engine::TextArgs& args, const ConsoleOutput&) {
         if (args.size() != 1) throw CommandError("usage: screenshot FILE");
         if (!engine_->get<engine::RenderSystem>().saveScreenshot(args[0]))

@@ -12,6 +12,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+struct ServiceSettings;
+namespace engine {
+class UiEventSystem;
+}
+
 namespace app {
 
 /// The assembled game: the engine with every subsystem, the scenes, the console and its commands.
@@ -31,6 +36,8 @@ private:
     void installServices();
     /// The store, and the triggers that sync it; returns whether it saves, for the notice.
     std::function<bool()> installPrefs();
+    void installOnlineServices(engine::UiEventSystem& pointers);
+    ServiceSettings loadServiceSettings();
     void installAudio();
     void registerCommands();
     int runHeadless(std::unique_ptr<std::istream> script);

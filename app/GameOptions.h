@@ -14,6 +14,8 @@ struct GameOptions {
     std::filesystem::path dataDir;          ///< empty: the user's data folder
     bool offline = false;
     bool inMemoryPrefs = false;             ///< a throwaway store (tests, bots)
+    std::filesystem::path contentDir;       ///< empty: the content folder of the source tree
+    std::optional<std::string> remoteConfigUrl;  ///< overrides the URL in content/services.json
 };
 
 }  // namespace app

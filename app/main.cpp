@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress, logs and caches");
     cli.add_flag("--offline", options.offline, "Behave as if the internet is not reachable");
     cli.add_flag("--memory-prefs", options.inMemoryPrefs, "Keep progress in memory only (tests, bots)");
+    cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files (levels, vehicles, services.json)");
+    cli.add_option("--remote-config-url", options.remoteConfigUrl, "http or https URL of the remote configuration (empty: none)");
     CLI11_PARSE(cli, argc, argv);
 
     try {

@@ -1,6 +1,77 @@
 #include "scenes/SplashScene.h"
 
+#include "PluginExtras/Scripts/AdsManager.h"
+#include "PluginExtras/Scripts/FireBaseManager.h"
+#include "PluginExtras/Scripts/RemoteConfigManager.h"
+#include "PluginExtras/Scripts/ServiceSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+#include "scenes/AdsmanagerTemplate.h"
+#include "scenes/UiParts.h"
 
-// The splash scene's services arrive with their own work; until then it is an empty shell.
-void buildSplashScene(engine::Scene&) {}
+namespace {
+
+const glm::vec4 kBackground{0.07f, 0.10f, 0.18f, 1.0f};
+const glm::vec4 kAccent{1.0f, 0.62f, 0.10f, 1.0f};
+const glm::vec4 kWhite{1.0f};
+const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.7f};
+const glm::vec4 kCard{0.95f, 0.96f, 0.98f, 1.0f};
+const glm::vec4 kDarkText{0.12f, 0.14f, 0.20f, 1.0f};
+const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kButton{0.20f, 0.62f, 0.30f, 1.0f};
+
+void addRemoteConfigManager(engine::Scene& scene, const ServiceSettings::RemoteSwitches& switches) {
+    auto& remote = scene.createObject("RemoteConfigManager").addComponent<RemoteConfigManager>();
+    remote.showAd = switches.showAd;
+    remote.showCutScene = switches.showCutScene;
+    remote.skipSelectionScreens = switches.skipSelectionScreens;
+    remote.fetchData_SceneNames = switches.fetchSceneNames;
+}
+
+void addSplashScreen(engine::SceneObject& canvas) {
+    engine::SceneObject& screen = uiparts::fullPanel(canvas, "SplashScreen", kBackground);
+    uiparts::panel(screen, "Stripe", {0.5f, 0.5f}, {0, 40}, {560, 8}, kAccent);
+    uiparts::label(screen, "Title", "STUNT & PARK", {0.5f, 0.5f}, {0, 110}, {900, 110}, 96.0f, kWhite);
+    uiparts::label(screen, "Tagline", "Loops, jumps and tight parking bays", {0.5f, 0.5f}, {0, -10}, {900, 50}, 32.0f,
+                   {0.8f, 0.85f, 0.95f, 1.0f});
+    uiparts::label(screen, "Loading", "Loading...", {0.5f, 0.0f}, {0, 60}, {600, 50}, 30.0f, kWhite);
+}
+
+/// The dialog shown while the game waits for a connection. Its status object (an image with a mark
+/// and a caption) is what the retry button hands to the ad manager.
+engine::SceneObject& addInternetDialog(engine::SceneObject& canvas, AdsManager& ads) {
+    engine::SceneObject& dialog = uiparts::fullPanel(canvas, "InternetDialog", kDim, false);
+    engine::SceneObject& card = uiparts::panel(dialog, "Card", {0.5f, 0.5f}, {0, 0}, {640, 400}, kCard);
+    uiparts::label(card, "Title", "No internet connection", {0.5f, 1.0f}, {0, -40}, {600, 60}, 40.0f, kDarkText);
+    uiparts::label(card, "Message", "Connect to the internet, then tap Retry.", {0.5f, 1.0f}, {0, -100}, {600, 40},
+                   26.0f, kDarkText);
+    engine::SceneObject& status = uiparts::panel(card, "Status", {0.5f, 0.5f}, {0, -10}, {420, 64}, kRed);
+    uiparts::label(status, "Mark", "!", {0.0f, 0.5f}, {20, 0}, {40, 60}, 44.0f, kWhite);
+    uiparts::label(status, "Label", "NOT CONNECTED!", {0.5f, 0.5f}, {20, 0}, {340, 60}, 30.0f, kRed);
+    engine::SceneObject& retry = uiparts::panel(card, "RetryButton", {0.5f, 0.0f}, {0, 40}, {260, 80}, kButton);
+    retry.addComponent<engine::UiButton>().onClick.bind(&ads, "RecheckInternetConnection", {status.path()});
+    uiparts::label(retry, "Caption", "RETRY", {0.5f, 0.5f}, {0, 0}, {260, 80}, 36.0f, kWhite);
+    return dialog;
+}
+
+}  // namespace
+
+void buildSplashScene(engine::Scene& scene) {
+    const ServiceSettings* found = scene.engine().find<ServiceSettings>();
+    ServiceSettings settings = found ? *found : ServiceSettings{};
+
+    // The remote switch must exist before the ad manager's first gated show.
+    addRemoteConfigManager(scene, settings.remoteSwitches);
+    scene.createObject("FireBaseManager").addComponent<FireBaseManager>();
+    engine::SceneObject& adsObject = scene.createObject("Adsmanager");
+    buildAdsmanager(adsObject);
+    AdsManager& ads = *adsObject.getComponent<AdsManager>();
+
+    engine::SceneObject& canvas = scene.createObject("SplashCanvas");
+    canvas.addComponent<engine::UiCanvas>();
+    addSplashScreen(canvas);
+    ads.internetStatusDialoge = &addInternetDialog(canvas, ads);
+}

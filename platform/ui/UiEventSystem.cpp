@@ -111,8 +111,10 @@ void UiEventSystem::route(Engine& engine, const Sample& sample) {
             captures_.erase(stale);
             if (previous) previous->letGo(sample.id);
         }
-        SceneObject* hit = UiTree::raycast(engine, sample.pressPosition);
         std::erase(outsideUi_, sample.id);
+        // A press an ad covers belongs to the ad: neither a widget nor the world below gets it.
+        if (shield_ && shield_(sample.pressPosition)) return;
+        SceneObject* hit = UiTree::raycast(engine, sample.pressPosition);
         if (!hit) outsideUi_.push_back(sample.id);
         UiPointerHandler* handler = UiTree::handlerFor(hit);
         if (handler && handler->pointerDown(sample.id, sample.pressPosition))

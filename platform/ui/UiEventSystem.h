@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     /// Whether a pointer is held down after a press that touched no UI element at all (the world under
     /// the UI is free to take it: a camera's drag, say). False once it is released.
     bool pressedOutsideUi(int pointerId) const;
+    /// An overlay drawn over every canvas (the ad layer) that takes the presses it covers: no widget
+    /// below gets them. Empty: none.
+    void setPressShield(std::function<bool(glm::vec2)> covers) { shield_ = std::move(covers); }
 
 private:
     struct Sample {
@@ -77,6 +81,7 @@ private:
     bool scriptedDown_ = false;
     glm::vec2 scriptedPosition_{0.0f};
     bool orderChecked_ = false;
+    std::function<bool(glm::vec2)> shield_;
 };
 
 }  // namespace engine

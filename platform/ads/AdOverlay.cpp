@@ -1,0 +1,96 @@
+#include "platform/ads/AdOverlay.h"
+
+#include <cmath>
+#include <glm/common.hpp>
+#include <string>
+
+#include "platform/ads/InProcessAdService.h"
+
+namespace engine::ads {
+
+namespace {
+
+const glm::vec4 kAdBackground{0.10f, 0.13f, 0.22f, 0.96f};
+const glm::vec4 kCard{0.95f, 0.96f, 0.98f, 1.0f};
+const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.82f};
+const glm::vec4 kLabel{1.0f, 0.80f, 0.15f, 1.0f};
+const glm::vec4 kLightText{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kDarkText{0.12f, 0.14f, 0.20f, 1.0f};
+const glm::vec4 kClose{0.15f, 0.15f, 0.15f, 0.92f};
+
+UiDrawItem box(const AdRect& r, glm::vec4 color, UiShape shape = UiShape::Rect) {
+    UiDrawItem item;
+    glm::vec2 a = r.origin, b = r.origin + r.size;
+    item.corners = {glm::vec2{a.x, b.y}, glm::vec2{a.x, a.y}, glm::vec2{b.x, a.y}, glm::vec2{b.x, b.y}};
+    item.color = color;
+    item.shape = shape;
+    return item;
+}
+
+UiDrawItem label(const AdRect& r, std::string text, glm::vec4 color, float pixels, TextAlign align = TextAlign::Center) {
+    UiDrawItem item = box(r, color);
+    item.text = std::move(text);
+    item.fontPixels = pixels;
+    item.align = align;
+    return item;
+}
+
+AdRect inset(const AdRect& r, float by) { return {r.origin + glm::vec2(by), r.size - glm::vec2(2.0f * by)}; }
+
+void drawStrip(UiDrawList& out, const AdRect& r, const char* kind, float scale) {
+    out.push_back(box(r, kAdBackground));
+    float tag = std::min(r.size.y * 0.45f, 16.0f * scale);
+    out.push_back(label({r.origin + glm::vec2(6.0f * scale, 4.0f * scale), {r.size.x * 0.3f, tag}}, "TEST AD", kLabel,
+                        tag, TextAlign::Left));
+    out.push_back(label(r, kind, kLightText, std::min(r.size.y * 0.4f, 20.0f * scale)));
+}
+
+std::string fullscreenTitle(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded: return "Rewarded video";
+        case AdFormat::AppOpen: return "App-open ad";
+        default: return "Interstitial";
+    }
+}
+
+}  // namespace
+
+void AdOverlay::draw(UiDrawList& out) const {
+    AdLayout place = ads_.layout();
+    float s = place.pixelsPerUnit();
+    for (const auto& [id, u] : ads_.units()) {
+        if (!u.created || !u.shown || !u.ready) continue;
+        if (u.format == AdFormat::MRec)
+            drawStrip(out, place.mrec(u.position), "Medium rectangle", s);
+        else
+            drawStrip(out, place.banner(u.position), "Banner", s);
+    }
+    const auto& showing = ads_.showing();
+    if (!showing) return;
+
+    AdRect screen = place.fullscreen();
+    out.push_back(box(screen, kDim));
+    glm::vec2 cardSize = glm::min(screen.size * glm::vec2(0.7f, 0.72f), glm::vec2(560.0f, 420.0f) * s);
+    AdRect card{(screen.size - cardSize) * 0.5f, cardSize};
+    out.push_back(box(card, kCard));
+    float line = cardSize.y / 8.0f;
+    auto row = [&](float at, float height) { return AdRect{{card.origin.x, card.origin.y + at * line}, {card.size.x, height * line}}; };
+    out.push_back(box(inset(row(0.6f, 1.2f), 0.0f), kAdBackground));
+    out.push_back(label(row(0.6f, 1.2f), "TEST AD", kLabel, line * 0.8f));
+    out.push_back(label(row(2.3f, 1.0f), fullscreenTitle(showing->format), kDarkText, line * 0.7f));
+    out.push_back(label(row(3.5f, 0.8f), "A test advertisement of this build's own ad network.", kDarkText, line * 0.38f));
+    std::string status = "Tap X to close";
+    if (showing->format == AdFormat::Rewarded) {
+        double left = ads_.rewardSecondsLeft();
+        status = showing->rewarded ? "Reward earned. Tap X to continue"
+                                   : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) +
+                                         " s (closing now gives none)";
+    }
+    out.push_back(label(row(5.0f, 0.9f), status, kDarkText, line * 0.45f));
+
+    AdRect close = place.closeButton();
+    out.push_back(box(close, kClose, UiShape::Circle));
+    out.push_back(label(close, "X", kLightText, close.size.y * 0.55f));
+}
+
+}  // namespace engine::ads

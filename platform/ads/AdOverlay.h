@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/UiDrawList.h"
+
+namespace engine::ads {
+
+class InProcessAdService;
+
+/// Draws what the in-process ad network has on screen, over everything else: banners and the medium
+/// rectangle where they are anchored, and a full-screen ad with its close control. Every ad carries
+/// a "TEST AD" label, so no player mistakes it for a real advertisement.
+class AdOverlay {
+public:
+    explicit AdOverlay(const InProcessAdService& ads) : ads_(ads) {}
+    void draw(UiDrawList& out) const;
+
+private:
+    const InProcessAdService& ads_;
+};
+
+}  // namespace engine::ads

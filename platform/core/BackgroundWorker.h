@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+/// One worker thread for a service's slow steps (network, disk). A job runs on the worker and returns
+/// the continuation that must run on the main thread; `deliver`, called at the start of a frame, runs
+/// the continuations that are ready, in the order their jobs finished. The main thread never waits for
+/// a job, except in the destructor, which lets the queued jobs run with `stopping` set (long ones give up
+/// early) and joins.
+class BackgroundWorker {
+public:
+    using Continuation = std::function<void()>;
+    using Job = std::function<Continuation()>;
+
+    BackgroundWorker();
+    ~BackgroundWorker();
+    BackgroundWorker(const BackgroundWorker&) = delete;
+    BackgroundWorker& operator=(const BackgroundWorker&) = delete;
+
+    void run(Job job);
+    /// Main thread: runs every continuation finished so far.
+    void deliver();
+    /// True once the owner is being torn down; long jobs poll it to give up early.
+    bool stopping() const { return stopping_.load(); }
+    const std::atomic<bool>& stopFlag() const { return stopping_; }
+    /// No job waiting, running, or finished and not yet delivered.
+    bool idle() const;
+
+private:
+    void loop();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<Continuation> finished_;
+    int running_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "platform/remoteconfig/ConfigCache.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine::remoteconfig {
+
+std::optional<nlohmann::json> ConfigCache::load() const {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+    if (values.is_discarded() || !values.is_object()) return std::nullopt;
+    return values;
+}
+
+bool ConfigCache::store(const nlohmann::json& values, std::string& error) const {
+    std::filesystem::path temporary = file_;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << values.dump();
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temporary.string();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(temporary, file_, failed);
+    if (failed) {
+        error = "cannot replace " + file_.string() + ": " + failed.message();
+        std::filesystem::remove(temporary, failed);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::remoteconfig

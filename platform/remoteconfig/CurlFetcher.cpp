@@ -1,0 +1,105 @@
+#include "platform/remoteconfig/CurlFetcher.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace engine::remoteconfig {
+
+namespace {
+
+struct Transfer {
+    std::string body;
+    long limit = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* stop = nullptr;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (static_cast<long>(transfer->body.size() + bytes) > transfer->limit) {
+        transfer->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(user);
+    return transfer->stop && transfer->stop->load() ? 1 : 0;
+}
+
+long milliseconds(double seconds) { return static_cast<long>(seconds * 1000.0); }
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+CurlFetcher::Outcome CurlFetcher::post(const RemoteConfigSettings& settings, const std::string& jsonBody,
+                                       const std::atomic<bool>& stop) {
+    Outcome out;
+    if (settings.url.empty()) {
+        out.error = "no remote configuration URL is configured";
+        return out;
+    }
+    if (!settings.url.starts_with("http://") && !settings.url.starts_with("https://")) {
+        out.error = "the remote configuration URL is not http or https";
+        return out;
+    }
+    initialiseCurlOnce();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        out.error = "libcurl could not start a transfer";
+        return out;
+    }
+    Transfer transfer;
+    transfer.limit = settings.maxBodyBytes;
+    transfer.stop = &stop;
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, settings.url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caBundle.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, settings.caBundle.c_str());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // worker threads must not get SIGALRM from timeouts
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(settings.connectTimeoutSeconds));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, milliseconds(settings.totalTimeoutSeconds));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(settings.stallSeconds + 0.5)));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, jsonBody.c_str());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(jsonBody.size()));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+
+    CURLcode code = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.httpStatus);
+    if (transfer.tooLarge) {
+        out.error = "the answer is larger than " + std::to_string(settings.maxBodyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+        out.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+    } else if (out.httpStatus < 200 || out.httpStatus >= 300) {
+        out.error = "the server answered HTTP " + std::to_string(out.httpStatus);
+    } else {
+        out.ok = true;
+        out.body = std::move(transfer.body);
+    }
+    return out;
+}
+
+}  // namespace engine::remoteconfig

@@ -1,0 +1,109 @@
+#include "platform/remoteconfig/HttpRemoteConfigService.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/remoteconfig/CurlFetcher.h"
+
+namespace engine::remoteconfig {
+
+HttpRemoteConfigService::HttpRemoteConfigService(Engine& engine, RemoteConfigSettings settings,
+                                                 const std::filesystem::path& dataDir)
+    : engine_(engine),
+      settings_(std::move(settings)),
+      cache_(dataDir / kCacheFile),
+      identity_(dataDir / kPlayerFile) {}
+
+bool HttpRemoteConfigService::internetAvailable() const {
+    const Application* app = engine_.find<Application>();
+    return !app || app->reachability() != Reachability::NotReachable;
+}
+
+void HttpRemoteConfigService::initializeServices(Done done) {
+    double seconds = settings_.initializeSeconds;
+    worker_.run([this, seconds, done = std::move(done)]() -> BackgroundWorker::Continuation {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return [this, done] {
+            initialized_ = true;
+            if (done) done({true, {}});
+        };
+    });
+}
+
+void HttpRemoteConfigService::signInAnonymously(Done done) {
+    PlayerIdentity identity = identity_;
+    worker_.run([this, identity, done = std::move(done)]() -> BackgroundWorker::Continuation {
+        std::string error;
+        std::optional<std::string> id = identity.loadOrCreate(error);
+        return [this, id, error, done] {
+            if (id) {
+                playerId_ = *id;
+                signedIn_ = true;
+            } else {
+                engine_.log().error("remote config: anonymous sign-in failed: " + error);
+            }
+            if (done) done({id.has_value(), error});
+        };
+    });
+}
+
+HttpRemoteConfigService::FetchResult HttpRemoteConfigService::fetchOnWorker(const RemoteConfigSettings& settings,
+                                                                            const ConfigCache& cache,
+                                                                            const std::string& requestBody,
+                                                                            const std::atomic<bool>& stop) {
+    FetchResult result;
+    CurlFetcher::Outcome outcome = CurlFetcher::post(settings, requestBody, stop);
+    std::string error = outcome.error;
+    if (outcome.ok) {
+        nlohmann::json values = nlohmann::json::parse(outcome.body, nullptr, false);
+        if (values.is_discarded() || !values.is_object()) {
+            error = outcome.body.empty() ? "the server sent an empty answer" : "the server's answer is not a JSON object";
+        } else {
+            std::string cacheError;
+            if (!cache.store(values, cacheError)) result.response.error = "not cached: " + cacheError;
+            result.response.origin = ConfigOrigin::Remote;
+            result.response.status = FetchStatus::Success;
+            result.values = std::move(values);
+            return result;
+        }
+    }
+    result.response.status = FetchStatus::Failed;
+    result.response.error = error;
+    if (std::optional<nlohmann::json> cached = cache.load()) {
+        result.response.origin = ConfigOrigin::Cached;
+        result.values = std::move(*cached);
+    } else {
+        result.response.origin = ConfigOrigin::Default;
+        result.values = nlohmann::json::object();
+    }
+    return result;
+}
+
+void HttpRemoteConfigService::fetchConfigs(const nlohmann::json& userAttributes, const nlohmann::json& appAttributes) {
+    nlohmann::json request = {{"playerId", playerId_}, {"user", userAttributes}, {"app", appAttributes}};
+    RemoteConfigSettings settings = settings_;
+    ConfigCache cache = cache_;
+    std::string body = request.dump();
+    worker_.run([this, settings, cache, body]() -> BackgroundWorker::Continuation {
+        FetchResult result = fetchOnWorker(settings, cache, body, worker_.stopFlag());
+        return [this, result] { apply(result); };
+    });
+}
+
+void HttpRemoteConfigService::apply(const FetchResult& result) {
+    if (result.response.status == FetchStatus::Failed)
+        engine_.log().error("remote config: fetch failed: " + result.response.error);
+    else if (!result.response.error.empty())
+        engine_.log().warn("remote config: " + result.response.error);
+    values_ = result.values;
+    fetchCompleted.raise(result.response);
+}
+
+bool HttpRemoteConfigService::getBool(const std::string& key, bool fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+}  // namespace engine::remoteconfig
