@@ -74,11 +74,13 @@ void RemoteConfigManager::subscribeAndFetch() {
 
 void RemoteConfigManager::OnEnable() {
     if (duplicate_) return;
-    engine().scenes().sceneLoaded.subscribe(this, &RemoteConfigManager::OnSceneLoaded);
+    scenes_ = &engine().scenes();
+    scenes_->sceneLoaded.subscribe(this, &RemoteConfigManager::OnSceneLoaded);
 }
 
 void RemoteConfigManager::OnDisable() {
-    engine().scenes().sceneLoaded.unsubscribe(this, &RemoteConfigManager::OnSceneLoaded);
+    // Kept from OnEnable: while the engine tears its scenes down it no longer hands them out.
+    if (scenes_) scenes_->sceneLoaded.unsubscribe(this, &RemoteConfigManager::OnSceneLoaded);
 }
 
 void RemoteConfigManager::OnDestroy() {

@@ -9,6 +9,9 @@
 #include "platform/core/Handle.h"
 #include "platform/remoteconfig/RemoteConfigTypes.h"
 
+namespace engine {
+class SceneManager;
+}
 namespace engine::remoteconfig {
 class RemoteConfigService;
 }
@@ -61,6 +64,7 @@ private:
     void OnSceneLoaded(int buildIndex);
 
     static inline engine::Handle<RemoteConfigManager> instance_;
+    engine::SceneManager* scenes_ = nullptr;
     bool duplicate_ = false;
     bool resultHandlerSubscribed_ = false;
 };

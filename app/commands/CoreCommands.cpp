@@ -159,7 +159,10 @@ void addCoreCommands(Console& console, engine::Engine& engine) {
     console.add("net", "net online|offline", [&engine](const TextArgs& args, const ConsoleOutput&) {
         expectArgs(args, 1, 1, "net online|offline");
         if (args[0] != "online" && args[0] != "offline") throw CommandError("usage: net online|offline");
-        engine.get<engine::Application>().setOffline(args[0] == "offline");
+        auto& application = engine.get<engine::Application>();
+        application.setOffline(args[0] == "offline");
+        // Online means reachable, even on a machine whose only interface is the loopback.
+        if (args[0] == "online") application.forceReachability(engine::Reachability::ViaLocalNetwork);
         return CommandResult{};
     });
     console.add("focus", "focus lost|gained", [&engine](const TextArgs& args, const ConsoleOutput&) {

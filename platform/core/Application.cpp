@@ -24,6 +24,7 @@ bool nonLoopbackInterfaceUp() {
 
 Reachability Application::reachability() const {
     if (offline_) return Reachability::NotReachable;
+    if (forced_) return *forced_;
     return nonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 

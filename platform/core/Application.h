@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
     /// On desktop: local network when an interface other than loopback is up; never when offline.
     Reachability reachability() const;
     void setOffline(bool offline) { offline_ = offline; }
+    /// Reports this reachability (unless offline) whatever the interfaces say: the console's
+    /// `net online`, tests. Empty: ask the interfaces again.
+    void forceReachability(std::optional<Reachability> reachability) { forced_ = reachability; }
     bool offline() const { return offline_; }
 
     bool focused() const { return focused_; }
@@ -52,6 +56,7 @@ public:
 private:
     Log& log_;
     bool offline_ = false;
+    std::optional<Reachability> forced_;
     bool focused_ = true;
     std::chrono::system_clock::duration clockOffset_{0};
     float density_ = 160.0f;
