@@ -48,6 +48,26 @@ protected:
     }
 };
 
+TEST_F(SdlEventPumpTest, F11FillsTheDisplayAndBackAndTheGameIsToldTheSizeTheWindowReallyHas) {
+    std::vector<glm::ivec2> told;
+    backend->onScreenChanged([&](glm::ivec2 pixels, float) { told.push_back(pixels); });
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    auto f11 = [&] {
+        key(SDL_SCANCODE_F11, true);
+        key(SDL_SCANCODE_F11, false);
+        backend->pumpEvents(engine);
+        backend->frame(engine, 1.0 / 60.0);
+    };
+    f11();
+    EXPECT_TRUE(backend->window().fullscreen());
+    EXPECT_EQ(backend->window().windowSize(), glm::ivec2(display.w, display.h));
+    f11();
+    EXPECT_FALSE(backend->window().fullscreen());
+    EXPECT_EQ(backend->window().windowSize(), glm::ivec2(kWidth, kHeight)) << "the second F11 gives the window back";
+    EXPECT_EQ(told, (std::vector<glm::ivec2>{{display.w, display.h}, {kWidth, kHeight}}));
+}
+
 TEST_F(SdlEventPumpTest, KeysMouseAndControllerReachInput) {
     key(SDL_SCANCODE_W, true);
     key(SDL_SCANCODE_ESCAPE, true);

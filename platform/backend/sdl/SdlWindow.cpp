@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "platform/backend/sdl/SdlError.h"
@@ -62,10 +64,27 @@ float SdlWindow::displayDpi() const {
 }
 
 void SdlWindow::setFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
-        return;
+    if (fullscreen == fullscreen_) return;
+    // A borderless window covering the display, rather than asking a window manager: without one (a
+    // kiosk, a bare X server) SDL's full-screen request reports the display's size while the window
+    // keeps its own, and the game would lay out for pixels it does not have.
+    if (fullscreen) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) {
+            log_.warn(std::string("cannot switch full screen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     }
+    SDL_RaiseWindow(window_);
     fullscreen_ = fullscreen;
 }
 
