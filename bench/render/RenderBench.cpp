@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
+
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -131,6 +133,43 @@ void BM_TestSceneFrame(benchmark::State& state) {
     state.counters["ratio"] = scene / empty;
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The window's own loop with vsync off, idling on a scene with nothing but a camera for a second: the
+/// CPU it takes, in cores, and the frames it draws; beside it the same frames drawn unpaced, as fast as
+/// the renderer allows. It leaves the idle scene loaded, so it runs last.
+void BM_IdleWindowWithoutVsync(benchmark::State& state) {
+    BenchWorld& w = world();
+    w.engine.scenes().registerScene(1, "Idle", [](Scene& s) { s.createObject("Camera").addComponent<Camera>(); });
+    w.engine.loadSceneNow(1);
+    for (auto _ : state) {
+        double unpacedBefore = cpuSeconds();
+        auto unpacedStart = Clock::now();
+        int unpacedFrames = 0;
+        for (; Clock::now() - unpacedStart < std::chrono::seconds(1); ++unpacedFrames)
+            w.backend->frame(w.engine, 1.0 / 60.0);
+        double unpacedWall = std::chrono::duration<double>(Clock::now() - unpacedStart).count();
+        state.counters["unpaced_cpu_cores"] = (cpuSeconds() - unpacedBefore) / unpacedWall;
+        state.counters["unpaced_fps"] = unpacedFrames / unpacedWall;
+
+        int frames = 0;
+        double cpuBefore = cpuSeconds();
+        auto start = Clock::now();
+        w.backend->run(w.engine, [&] {
+            if (Clock::now() - start > std::chrono::seconds(1)) w.engine.requestQuit();
+            ++frames;
+        });
+        double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["cpu_cores"] = (cpuSeconds() - cpuBefore) / wall;
+        state.counters["fps"] = frames / wall;
+    }
+}
+
 // Registered only with a display, so a run without one ends cleanly with nothing measured.
 [[maybe_unused]] const bool registered = [] {
     if (!std::getenv("DISPLAY")) {
@@ -139,6 +178,9 @@ void BM_TestSceneFrame(benchmark::State& state) {
     }
     benchmark::RegisterBenchmark("BM_ClearAndSwap", BM_ClearAndSwap)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_TestSceneFrame", BM_TestSceneFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_IdleWindowWithoutVsync", BM_IdleWindowWithoutVsync)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     return true;
 }();
 

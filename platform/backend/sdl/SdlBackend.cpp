@@ -3,10 +3,12 @@
 #include <chrono>
 #include <ctime>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/backend/sdl/FrameClock.h"
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -76,11 +78,19 @@ void SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
     if (renderSystem_.get() != engine.find<RenderSystem>()) attach(engine);
     FrameClock clock;
     clock.tick();
+    std::optional<FramePacer> pacer;
+    if (!window_.vsync()) {
+        pacer.emplace(window_.refreshRateHz());
+        log_.write("no vsync: frames paced by sleeping, " +
+                   std::to_string(static_cast<int>(1.0 / std::chrono::duration<double>(pacer->period()).count() + 0.5)) +
+                   " a second");
+    }
     while (!engine.quitRequested()) {
         pumpEvents(engine);
         if (engine.quitRequested()) break;
         if (perFrame) perFrame();
         frame(engine, clock.tick());
+        if (pacer) pacer->wait();
     }
 }
 

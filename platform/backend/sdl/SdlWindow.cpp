@@ -88,8 +88,19 @@ void SdlWindow::setFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
 }
 
+double SdlWindow::refreshRateHz() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+    return mode.refresh_rate;
+}
+
 bool SdlWindow::setVsync(bool on) {
-    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) {
+        vsync_ = on;
+        return true;
+    }
+    vsync_ = false;
     log_.warn(std::string("cannot turn vsync ") + (on ? "on" : "off") + ": " + SDL_GetError());
     return false;
 }

@@ -38,6 +38,10 @@ public:
     void setFullscreen(bool fullscreen);
     /// False when the driver refuses to change the swap interval.
     bool setVsync(bool on);
+    /// Whether presenting waits for the display (vsync asked for and granted).
+    bool vsync() const { return vsync_; }
+    /// The refresh rate of the display the window is on; 0 when the system does not say.
+    double refreshRateHz() const;
     void present();
 
 private:
@@ -45,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    bool vsync_ = false;
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } windowed_;  // where it was before full screen
