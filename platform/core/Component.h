@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/FrameHook.h"
 #include "platform/core/Handle.h"
 #include "platform/core/MethodTable.h"
 #include "platform/core/Routine.h"
@@ -34,6 +35,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
+    /// Whether the engine calls `hook` on this component each frame (only where the class overrides it).
+    bool overrides(FrameHook hook) const { return (frameHooks_ & static_cast<FrameHookSet>(hook)) != 0; }
 
     /// Class name for logs and the console.
     std::string typeName() const;
@@ -90,6 +93,7 @@ private:
 
     SceneObject* object_ = nullptr;
     MethodTable methods_;
+    FrameHookSet frameHooks_ = kEveryFrameHook;
     bool enabled_ = true;
     bool live_ = false;  // enabled, object active in the hierarchy, OnEnable called
     bool awoken_ = false;

@@ -67,22 +67,21 @@ void Engine::runStarts() {
     pendingStarts_.clear();
 }
 
-void Engine::forEachLiveComponent(const char* hook, void (Component::*method)()) {
-    scenes_->walk([&](SceneObject& object) {
-        if (!object.activeInHierarchy()) return false;
-        for (std::size_t i = 0; i < object.componentCount(); ++i) {
-            Component& c = object.component(i);
-            if (c.live_ && c.started_) guardedCall(log_, &c, hook, [&] { (c.*method)(); });
-        }
-        return true;
-    });
+void Engine::runFrameHook(FrameHook hook, const char* name, void (Component::*method)()) {
+    // The list as the phase began: objects made on the way wait for the next phase, objects moved or
+    // destroyed on the way are met once or not at all. Live implies its object is active.
+    ComponentIndex::View list = components_.withHook(hook);
+    for (const ComponentIndex::Entry& entry : list) {
+        Component* c = entry.get();
+        if (c && c->live_ && c->started_) guardedCall(log_, c, name, [&] { (c->*method)(); });
+    }
 }
 
 void Engine::runFixedSteps() {
     fixedAccumulator_ += time_.deltaTime();
     int steps = 0;
     while (fixedAccumulator_ + Time::kTimeEpsilon >= Time::kFixedStep && steps < kMaxFixedStepsPerFrame) {
-        forEachLiveComponent("FixedUpdate", &Component::FixedUpdate);
+        runFrameHook(FrameHook::FixedUpdate, "FixedUpdate", &Component::FixedUpdate);
         for (FrameHooks* hooks : services_.hooks()) hooks->fixedStep(*this, Time::kFixedStep);
         fixedAccumulator_ -= Time::kFixedStep;
         ++steps;
@@ -97,10 +96,10 @@ void Engine::runFrame(double realSeconds) {
     for (FrameHooks* hooks : services_.hooks()) hooks->frameBegin(*this);
     runStarts();
     runFixedSteps();
-    forEachLiveComponent("Update", &Component::Update);
+    runFrameHook(FrameHook::Update, "Update", &Component::Update);
     delayedCalls_.runDue(time_.time(), log_);
     routines_.runDue(log_);
-    forEachLiveComponent("LateUpdate", &Component::LateUpdate);
+    runFrameHook(FrameHook::LateUpdate, "LateUpdate", &Component::LateUpdate);
     for (FrameHooks* hooks : services_.hooks()) hooks->render(*this);
     scenes_->flushDestroys();
     scenes_->flushLoad();

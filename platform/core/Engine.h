@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ListenerErrors.h"
@@ -42,6 +43,7 @@ public:
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineRunner& routines() { return routines_; }
     WalkBuffers& walkBuffers() { return walkBuffers_; }
+    ComponentIndex& components() { return components_; }
 
     template <class T>
     T& get() const {
@@ -68,7 +70,7 @@ public:
 private:
     void runStarts();
     void runFixedSteps();
-    void forEachLiveComponent(const char* hook, void (Component::*method)());
+    void runFrameHook(FrameHook hook, const char* name, void (Component::*method)());
 
     Log& log_;
     ListenerErrors::Scope listenerErrors_;
@@ -81,6 +83,7 @@ private:
     RoutineRunner routines_{time_};
     WalkBuffers walkBuffers_;  // before the scenes, whose teardown walks
     std::unique_ptr<SceneManager> scenes_;
+    ComponentIndex components_{*scenes_};
     std::vector<Handle<Component>> pendingStarts_;
     int callbacksRunning_ = 0;  // frames and immediate loads in progress
     double fixedAccumulator_ = 0.0;

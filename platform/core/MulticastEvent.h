@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -20,9 +20,11 @@ class Component;
 /// A process-wide multicast list of (owner, handler) pairs.
 /// - subscribe appends; unsubscribe removes the last equal pair (absent pairs change nothing);
 /// - raise calls the list as it stood when the raise began, in subscription order, synchronously.
-/// The list is copy-on-write, so a raise costs one reference count and no allocation; a listener whose
-/// owner has been destroyed is skipped, and one that throws (anything) is reported (ListenerErrors)
-/// while the others still run. A named event leaves the registry when it is destroyed.
+/// A change made while a raise walks the list goes to a copy that the next raise uses, and the walked
+/// list lives until the last raise on it ends; so a raise costs a counter and no allocation, and each
+/// listener one plain function call. A listener whose owner has been destroyed is skipped, and one that
+/// throws (anything) is reported (ListenerErrors) while the others still run. A named event leaves the
+/// registry when it is destroyed.
 template <class... Args>
 class MulticastEvent final : public NamedEvent {
 public:
@@ -39,39 +41,36 @@ public:
 
     template <class C>
     void subscribe(C* owner, void (C::*handler)(Args...)) {
-        auto next = std::make_shared<List>(*listeners_);
-        next->push_back(makeListener(owner, handler));
-        listeners_ = std::move(next);
+        writable().push_back(makeListener(owner, handler));
     }
 
     template <class C>
     void unsubscribe(C* owner, void (C::*handler)(Args...)) {
         Key key = makeKey(owner, handler);
-        const List& current = *listeners_;
-        for (std::size_t i = current.size(); i-- > 0;) {
-            if (current[i].key == key) {
-                auto next = std::make_shared<List>(current);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                listeners_ = std::move(next);
+        const std::vector<Listener>& items = current_->items;
+        for (std::size_t i = items.size(); i-- > 0;) {
+            if (items[i].key == key) {
+                std::vector<Listener>& list = writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
 
     void raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = listeners_;
-        for (const Listener& listener : *snapshot) {
+        RaiseScope scope(*this);
+        for (const Listener& listener : scope.list.items) {
             if (listener.tracked && listener.life.expired()) continue;
             try {
-                listener.call(args...);
+                listener.invoke(listener, args...);
             } catch (...) {
                 reportListenerError(listener, currentExceptionText());
             }
         }
     }
 
-    std::size_t listenerCount() const override { return listeners_->size(); }
-    void clear() { listeners_ = std::make_shared<List>(); }
+    std::size_t listenerCount() const override { return current_->items.size(); }
+    void clear() { writable().clear(); }
     const std::string& name() const { return name_; }
 
     void raiseFromText(const TextArgs& args, Engine& engine) override {
@@ -91,12 +90,47 @@ private:
     };
     struct Listener {
         Key key;
-        std::function<void(Args...)> call;
+        void (*invoke)(const Listener&, Args...) = nullptr;
         std::weak_ptr<const void> life;
         bool tracked = false;
         const Component* component = nullptr;  // the owner, when it is a component
     };
-    using List = std::vector<Listener>;
+    struct List {
+        std::vector<Listener> items;
+        mutable int raising = 0;  // raises walking this list now
+    };
+
+    /// Keeps the raised list alive and unchanged for the raise; frees lists it outlived.
+    struct RaiseScope {
+        explicit RaiseScope(const MulticastEvent& e) : event(e), list(*e.current_) { ++list.raising; }
+        ~RaiseScope() {
+            if (--list.raising == 0 && !event.retired_.empty())
+                std::erase_if(event.retired_, [](const std::unique_ptr<List>& l) { return l->raising == 0; });
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        const MulticastEvent& event;
+        const List& list;
+    };
+
+    /// The list to change: the current one, or a copy of it while a raise is walking it.
+    std::vector<Listener>& writable() {
+        if (current_->raising > 0) {
+            auto next = std::make_unique<List>();
+            next->items = current_->items;
+            retired_.push_back(std::move(current_));
+            current_ = std::move(next);
+        }
+        return current_->items;
+    }
+
+    template <class C>
+    static void invokeMember(const Listener& listener, Args... args) {
+        void (C::*handler)(Args...);
+        std::memcpy(&handler, listener.key.method.data(), sizeof(handler));
+        C* owner = static_cast<C*>(const_cast<void*>(listener.key.owner));
+        (owner->*handler)(std::forward<Args>(args)...);
+    }
 
     template <class C>
     static Key makeKey(C* owner, void (C::*handler)(Args...)) {
@@ -108,7 +142,7 @@ private:
 
     template <class C>
     static Listener makeListener(C* owner, void (C::*handler)(Args...)) {
-        Listener listener{makeKey(owner, handler), [owner, handler](Args... a) { (owner->*handler)(a...); }, {}, false};
+        Listener listener{makeKey(owner, handler), &invokeMember<C>, {}, false};
         if constexpr (std::is_base_of_v<Trackable, C>) {
             listener.life = owner->lifeToken();
             listener.tracked = true;
@@ -124,7 +158,8 @@ private:
     }
 
     std::string name_;
-    std::shared_ptr<const List> listeners_ = std::make_shared<List>();
+    std::unique_ptr<List> current_ = std::make_unique<List>();
+    mutable std::vector<std::unique_ptr<List>> retired_;  // replaced while raised; freed when the raise ends
 };
 
 }  // namespace engine

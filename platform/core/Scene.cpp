@@ -35,7 +35,7 @@ SceneObject* Scene::findPath(std::string_view path) const {
     return top->findPath(path.substr(slash + 1));
 }
 
-void Scene::walk(const std::function<bool(SceneObject&)>& visit) const {
+void Scene::walk(FunctionRef<bool(SceneObject&)> visit) const {
     TreeWalk walk(engine_.walkBuffers());
     walk.add(*this);
     walk.run(visit);

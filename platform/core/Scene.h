@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/FunctionRef.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ public:
     /// First object active in the hierarchy with this tag, in scene order.
     SceneObject* findWithTag(std::string_view tag) const;
     /// Every object in scene order (pre-order); `visit` returning false skips that object's subtree.
-    void walk(const std::function<bool(SceneObject&)>& visit) const;
+    void walk(FunctionRef<bool(SceneObject&)> visit) const;
 
     /// Goes live: Awake and OnEnable over the hierarchy in pre-order.
     void activate();

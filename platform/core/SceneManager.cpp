@@ -65,7 +65,7 @@ SceneObject* SceneManager::findPath(std::string_view path) const {
     return persistent_->findPath(path);
 }
 
-void SceneManager::walk(const std::function<bool(SceneObject&)>& visit) const {
+void SceneManager::walk(FunctionRef<bool(SceneObject&)> visit) const {
     // One snapshot of both scenes: an object kept across loads on the way is not met a second time.
     TreeWalk walk(engine_.walkBuffers());
     if (current_) walk.add(*current_);

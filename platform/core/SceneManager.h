@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Handle.h"
 #include "platform/core/MulticastEvent.h"
 #include "platform/core/Scene.h"
@@ -45,7 +46,7 @@ public:
     SceneObject* findWithTag(std::string_view tag) const;
     SceneObject* findPath(std::string_view path) const;
     /// The loaded scene's objects then the persistent scene's, in scene order.
-    void walk(const std::function<bool(SceneObject&)>& visit) const;
+    void walk(FunctionRef<bool(SceneObject&)> visit) const;
 
     /// A new object from a named template, built off-scene, then placed under `parent` (or as a root
     /// of the loaded scene) and activated in one step.

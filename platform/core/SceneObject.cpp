@@ -9,9 +9,11 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {}
+SceneObject::SceneObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {
+    engine().components().invalidate();
+}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { engine().components().invalidate(); }
 
 Engine& SceneObject::engine() const { return scene_->engine(); }
 
@@ -71,6 +73,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    engine().components().invalidate();
     return owned;
 }
 
@@ -129,6 +132,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    engine().components().invalidate();
     Lifecycle::refresh(added);
 }
 

@@ -65,6 +65,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
+        static_cast<Component&>(component).frameHooks_ = overriddenFrameHooks<T>();
         attach(std::move(owned));
         return component;
     }

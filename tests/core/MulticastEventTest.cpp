@@ -84,6 +84,37 @@ TEST(MulticastEvent, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     EXPECT_EQ(journal, (std::vector<std::string>{"mutator:2", "late:2"}));
 }
 
+struct Reentrant {
+    MulticastEvent<int>* event;
+    std::vector<std::string>* journal;
+    std::vector<Listener>* joiners;
+    void onInt(int v) {
+        journal->push_back("reentrant:" + std::to_string(v));
+        if (v <= 0) return;
+        // Enough new listeners that the list must grow while the outer raise still walks it.
+        for (Listener& joiner : *joiners) event->subscribe(&joiner, &Listener::onInt);
+        event->raise(v - 1);
+        event->unsubscribe(this, &Reentrant::onInt);
+    }
+};
+
+TEST(MulticastEvent, ARaiseInsideARaiseSeesTheChangesMadeBeforeItWhileTheOuterKeepsItsList) {
+    std::vector<std::string> journal;
+    MulticastEvent<int> event;
+    std::vector<Listener> joiners{{&journal, "j1"}, {&journal, "j2"}, {&journal, "j3"}};
+    Reentrant reentrant{&event, &journal, &joiners};
+    Listener tail{&journal, "tail"};
+    event.subscribe(&reentrant, &Reentrant::onInt);
+    event.subscribe(&tail, &Listener::onInt);
+
+    event.raise(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"reentrant:1", "reentrant:0", "tail:0", "j1:0", "j2:0", "j3:0",
+                                                 "tail:1"}));
+    journal.clear();
+    event.raise(0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tail:0", "j1:0", "j2:0", "j3:0"}));
+}
+
 struct Thrower {
     void throwStandard(int) { throw std::runtime_error("listener broke"); }
     void throwOther(int) { throw 42; }

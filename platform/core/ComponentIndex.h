@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/FrameHook.h"
+#include "platform/core/Handle.h"
+
+namespace engine {
+
+class SceneManager;
+
+/// Components by kind (a type, or a frame hook they override) in scene order: the loaded scene then the
+/// persistent one, every object whether active or not. A list is made by one walk and kept until the
+/// hierarchy changes (an object made, moved or freed, a component added), so a steady frame finds its
+/// components without a walk or a type check. Callers check liveness as they go.
+class ComponentIndex {
+public:
+    using Entry = Handle<Component>;
+
+private:
+    using Test = bool (*)(const Component&);
+    struct Kind {
+        Test test = nullptr;
+        std::uint64_t builtAt = 0;
+        bool built = false;
+        int held = 0;                             // views reading `entries` now
+        std::vector<Entry> entries;
+        std::vector<std::vector<Entry>> retired;  // lists replaced while held
+    };
+
+public:
+    /// One kind's list as it stood when taken. The hierarchy may change while it is held (a hook may
+    /// make, move or destroy objects): the list stays as it was, and entries gone since read as none.
+    class View {
+    public:
+        explicit View(Kind& kind);
+        ~View();
+        View(const View&) = delete;
+        View& operator=(const View&) = delete;
+        const Entry* begin() const { return begin_; }
+        const Entry* end() const { return end_; }
+
+    private:
+        Kind& kind_;
+        const Entry* begin_;
+        const Entry* end_;
+    };
+
+    explicit ComponentIndex(const SceneManager& scenes) : scenes_(scenes) {}
+    ComponentIndex(const ComponentIndex&) = delete;
+    ComponentIndex& operator=(const ComponentIndex&) = delete;
+
+    /// The hierarchy changed: each list is made again when next asked for.
+    void invalidate() { ++version_; }
+
+    /// Components that override `hook`.
+    View withHook(FrameHook hook);
+    /// Components of type T or derived from it. The type test runs only while a list is made.
+    template <class T>
+    View ofType() {
+        return take(typeSlot<T>(), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+
+private:
+    static constexpr std::size_t kHookSlots = 3;
+
+    template <class T>
+    static std::size_t typeSlot() {
+        static const std::size_t slot = kHookSlots + nextTypeSlot();
+        return slot;
+    }
+    static std::size_t nextTypeSlot();
+    View take(std::size_t slot, Test test);
+    void rebuild(Kind& kind) const;
+
+    const SceneManager& scenes_;
+    std::uint64_t version_ = 0;
+    std::vector<std::unique_ptr<Kind>> kinds_;
+};
+
+}  // namespace engine
