@@ -5,6 +5,7 @@
 #include "Scripts/LevelEndGate.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/StoredChoice.h"
+#include "Scripts/VehicleOwnership.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/PrefsStore.h"
@@ -36,7 +37,10 @@ void VehicleManager::OnDisable() {
 }
 
 void VehicleManager::Start() {
-    EventManager::SwitchVehicleEvent.raise(engine().get<engine::PrefsStore>().getInt("vehicleno"));
+    const auto& prefs = engine().get<engine::PrefsStore>();
+    const int chosen = prefs.getInt("vehicleno");
+    // The garage stores the vehicle last shown, bought or not: only an owned one is driven.
+    EventManager::SwitchVehicleEvent.raise(VehicleOwnership::owned(prefs, chosen) ? chosen : 0);
     VehicleAudio();
 }
 
