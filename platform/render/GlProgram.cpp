@@ -94,4 +94,8 @@ void GlProgram::set(int location, const glm::mat4& value) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
+void GlProgram::set(int location, const glm::vec4* values, int count) {
+    glUniform4fv(location, count, glm::value_ptr(values[0]));
+}
+
 }  // namespace engine

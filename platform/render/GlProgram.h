@@ -30,6 +30,8 @@ public:
     static void set(int location, const glm::vec4& value);
     static void set(int location, const glm::mat3& value);
     static void set(int location, const glm::mat4& value);
+    /// A uniform array of `count` vectors from its first element's location.
+    static void set(int location, const glm::vec4* values, int count);
 
 private:
     unsigned id_ = 0;

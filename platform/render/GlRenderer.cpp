@@ -1,13 +1,16 @@
 #include "platform/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/render/GlMeshCache.h"
+#include "platform/render/GlTexture.h"
 #include "platform/render/MeshPass.h"
+#include "platform/render/NoiseTexture.h"
 #include "platform/render/ShadowFit.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/SkyPass.h"
@@ -15,10 +18,31 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int kNoiseTexels = 256;
+constexpr std::uint64_t kFramesBetweenSweeps = 120;
+
+/// One texel's size in metres of a light projection made by squareShadowViewProjection.
+float texelWorld(const glm::mat4& m, int texels) {
+    float halfWidth = 1.0f / glm::length(glm::vec3(m[0][0], m[1][0], m[2][0]));
+    return 2.0f * halfWidth / static_cast<float>(texels);
+}
+
+/// Where shadows matter most: the ground a little ahead of the camera, where a chase view has the car.
+glm::vec3 shadowFocus(const CameraView& camera, float ahead) {
+    glm::vec3 forward = camera.rotation * glm::vec3(0, 0, -1);
+    return camera.position + forward * ahead;
+}
+
+}  // namespace
+
 GlRenderer::GlRenderer(Log& log, GlRendererOptions options)
     : options_(options),
       meshes_(std::make_unique<GlMeshCache>()),
+      noise_(std::make_unique<GlTexture>(makeNoiseTexture(kNoiseTexels, 7u))),
       shadowMap_(std::make_unique<ShadowMap>(options.shadowMapTexels)),
+      nearShadowMap_(std::make_unique<ShadowMap>(options.nearShadowMapTexels)),
       sky_(std::make_unique<SkyPass>()),
       meshPass_(std::make_unique<MeshPass>()),
       ui_(std::make_unique<UiPainter>(log)) {}
@@ -27,24 +51,30 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     if (viewport_.x <= 0 || viewport_.y <= 0) return;  // minimised
+    if (++frames_ % kFramesBetweenSweeps == 0) meshes_->dropUnused();
     float aspect = static_cast<float>(viewport_.x) / static_cast<float>(viewport_.y);
     // Without a camera the sky still shows, seen level from a default view.
     CameraView camera = frame.camera.value_or(CameraView{});
+    if (batch_.update(frame.meshes)) staticShadowValid_ = false;
     MeshLighting lighting = prepareLighting(frame, camera, aspect);
+    lighting.noise = noise_.get();
+    chooseLocalLights(frame, lighting);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, viewport_.x, viewport_.y);
-    const SkyMaterial& skyMaterial = frame.settings.skyMaterial;
-    glClearColor(skyMaterial.horizon.r, skyMaterial.horizon.g, skyMaterial.horizon.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky covers every pixel, so only depth needs clearing.
+    glClear(GL_DEPTH_BUFFER_BIT);
     glm::mat4 rotationOnly(glm::mat3(camera.view()));
-    sky_->draw(skyMaterial, glm::inverse(camera.projection(aspect) * rotationOnly));
+    glm::vec3 toSun = frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.0f);
+    sky_->draw(frame.settings.skyMaterial, glm::inverse(camera.projection(aspect) * rotationOnly), toSun, *noise_);
 
     if (frame.camera) {
         ordered_.clear();
-        for (const MeshDraw& m : frame.meshes) ordered_.push_back(&m);
-        // Opaque first in scene order, then see-through meshes from far to near over them.
+        for (const MeshDraw& m : batch_.draws()) ordered_.push_back(&m);
+        for (const MeshDraw& m : frame.meshes)
+            if (!StaticBatch::takes(m)) ordered_.push_back(&m);
+        // Opaque first (the batch, then what moves, in scene order), then see-through meshes far to near.
         glm::vec3 eye = camera.position;
         auto seeThrough = [](const MeshDraw* m) { return m->material.color.a < 1.0f; };
         auto firstSeeThrough =
@@ -63,22 +93,54 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     lighting.cameraPosition = camera.position;
     lighting.light = frame.light;
     lighting.settings = &frame.settings;
-    bool anyCaster = std::any_of(frame.meshes.begin(), frame.meshes.end(),
-                                 [](const MeshDraw& m) { return m.castShadows && !m.material.unlit; });
-    if (!frame.camera || !frame.light || frame.light->shadows != ShadowMode::Soft || !anyCaster)
-        return lighting;
+    if (!frame.camera || !frame.light || frame.light->shadows != ShadowMode::Soft) return lighting;
 
-    lighting.lightViewProjection =
-        fitShadowViewProjection(camera, aspect, frame.light->direction, options_.shadowDistance,
-                                options_.shadowCasterReach, shadowMap_->texels());
-    shadowMap_->beginWrite();
-    meshPass_->drawDepth(frame.meshes, lighting.lightViewProjection, *meshes_);
+    // The wide map of static scenery moves in steps of a quarter of its size, and is redrawn only then.
+    float half = options_.staticShadowSize * 0.5f;
+    float step = options_.staticShadowSize * 0.25f;
+    glm::vec3 focus = shadowFocus(camera, half * 0.5f);
+    glm::vec3 snapped(std::round(focus.x / step) * step, 0.0f, std::round(focus.z / step) * step);
+    glm::mat4 wide = squareShadowViewProjection(snapped, half, frame.light->direction,
+                                                options_.shadowCasterReach, shadowMap_->texels());
+    if (!staticShadowValid_ || wide != staticShadowMatrix_) {
+        shadowMap_->beginWrite();
+        meshPass_->drawDepth(batch_.draws(), true, wide, *meshes_);
+        staticShadowMatrix_ = wide;
+        staticShadowValid_ = true;
+    }
     lighting.shadowMap = shadowMap_.get();
-    // The light's projection scales x by 1 / (half the covered width).
-    const glm::mat4& m = lighting.lightViewProjection;
-    float halfWidth = 1.0f / glm::length(glm::vec3(m[0][0], m[1][0], m[2][0]));
-    lighting.shadowTexelWorld = 2.0f * halfWidth / static_cast<float>(shadowMap_->texels());
+    lighting.lightViewProjection = wide;
+    lighting.shadowTexelWorld = texelWorld(wide, shadowMap_->texels());
+
+    glm::mat4 near = squareShadowViewProjection(shadowFocus(camera, options_.nearShadowSize * 0.3f),
+                                                options_.nearShadowSize * 0.5f, frame.light->direction,
+                                                options_.shadowCasterReach, nearShadowMap_->texels());
+    nearShadowMap_->beginWrite();
+    meshPass_->drawDepth(frame.meshes, false, near, *meshes_);
+    lighting.nearShadowMap = nearShadowMap_.get();
+    lighting.nearLightViewProjection = near;
+    lighting.nearShadowTexelWorld = texelWorld(near, nearShadowMap_->texels());
     return lighting;
+}
+
+void GlRenderer::chooseLocalLights(const RenderFrame& frame, MeshLighting& lighting) {
+    float strength = frame.settings.localLights;
+    if (strength <= 0.0f || !frame.camera) return;
+    // The nearest lights by how close their reach comes to the camera: those light what is seen.
+    lightOrder_.clear();
+    for (const LocalLightView& l : frame.localLights)
+        lightOrder_.emplace_back(glm::distance(l.position, frame.camera->position) - l.range, &l);
+    auto count = std::min<std::size_t>(lightOrder_.size(), MeshLighting::kMaxLocalLights);
+    std::partial_sort(lightOrder_.begin(), lightOrder_.begin() + static_cast<std::ptrdiff_t>(count),
+                      lightOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    lighting.localLightCount = static_cast<int>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LocalLightView& l = *lightOrder_[i].second;
+        glm::vec3 color = glm::pow(l.color, glm::vec3(2.2f)) * strength;
+        lighting.localPosition[i] = glm::vec4(l.position, l.range);
+        lighting.localColor[i] = glm::vec4(color, l.cosInner);
+        lighting.localDirection[i] = glm::vec4(glm::normalize(l.direction), l.cosOuter);
+    }
 }
 
 Image GlRenderer::readPixels() const {

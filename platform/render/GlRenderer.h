@@ -1,17 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/render/Image.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/StaticBatch.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace engine {
 
 class GlMeshCache;
+class GlTexture;
 class Log;
 class MeshPass;
 struct MeshLighting;
@@ -21,13 +25,17 @@ class UiPainter;
 
 struct GlRendererOptions {
     int shadowMapTexels = 2048;
-    float shadowDistance = 80.0f;      ///< metres of the view that receive shadows
+    /// Static scenery's shadows: a square this many metres across around the view, redrawn only when
+    /// the view has moved a quarter of it or the scenery changed.
+    float staticShadowSize = 160.0f;
+    int nearShadowMapTexels = 1024;
+    float nearShadowSize = 24.0f;  ///< what moves casts into a sharp map this wide around the view
     float shadowCasterReach = 150.0f;  ///< metres towards the light that casters are caught from
 };
 
 /// Draws a RenderFrame and its overlay with OpenGL 3.3 core into the current framebuffer: the shadow
-/// map, the sky, opaque meshes, translucent meshes far to near, then the 2D overlay. Needs the GL context
-/// current on this thread for its whole life.
+/// maps, the sky, opaque meshes (static scenery merged), translucent meshes far to near, then the 2D
+/// overlay. Needs the GL context current on this thread for its whole life.
 class GlRenderer {
 public:
     /// Throws GlError when a shader or the shadow map cannot be made.
@@ -44,17 +52,25 @@ public:
     Image readPixels() const;
 
 private:
-    /// Also renders the shadow map when the frame's light casts shadows.
+    /// Also renders the shadow maps when the frame's light casts shadows.
     MeshLighting prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect);
+    void chooseLocalLights(const RenderFrame& frame, MeshLighting& lighting);
 
     GlRendererOptions options_;
     glm::ivec2 viewport_{0};
     std::unique_ptr<GlMeshCache> meshes_;
+    std::unique_ptr<GlTexture> noise_;
     std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<ShadowMap> nearShadowMap_;
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<MeshPass> meshPass_;
     std::unique_ptr<UiPainter> ui_;
+    StaticBatch batch_;
+    glm::mat4 staticShadowMatrix_{0.0f};
+    bool staticShadowValid_ = false;
     std::vector<const MeshDraw*> ordered_;
+    std::vector<std::pair<float, const LocalLightView*>> lightOrder_;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace engine

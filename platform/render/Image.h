@@ -18,6 +18,7 @@ public:
     int height() const { return height_; }
     /// Throws std::out_of_range outside the image.
     glm::u8vec4 pixel(int x, int y) const;
+    const std::uint8_t* data() const { return rgba_.data(); }
 
     /// Writes a PNG; false (and `error` says why) when the file cannot be written.
     bool savePng(const std::string& path, std::string& error) const;

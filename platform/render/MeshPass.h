@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderFrame.h"
@@ -12,26 +14,42 @@
 namespace engine {
 
 class GlMeshCache;
+class GlTexture;
 class ShadowMap;
 
 /// What the lit meshes of one frame share.
 struct MeshLighting {
+    static constexpr int kMaxLocalLights = 8;
+
     glm::mat4 viewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f};
     std::optional<LightView> light;
     const ShadowMap* shadowMap = nullptr;  ///< null: no shadows this frame
     glm::mat4 lightViewProjection{1.0f};
     float shadowTexelWorld = 0.0f;  ///< one shadow texel's size in metres
+    /// The sharp map of what moves, around the view (drawn whenever the wide one is).
+    const ShadowMap* nearShadowMap = nullptr;
+    glm::mat4 nearLightViewProjection{1.0f};
+    float nearShadowTexelWorld = 0.0f;
     const RenderSettings* settings = nullptr;
+    const GlTexture* noise = nullptr;  ///< the procedural texture patterns are painted from
+    /// The point and spot lights drawn this frame, nearest first: position and range, colour, and
+    /// direction with the cosine of the outer cone (point lights: below -1), inner cosine.
+    int localLightCount = 0;
+    std::array<glm::vec4, kMaxLocalLights> localPosition{};
+    std::array<glm::vec4, kMaxLocalLights> localColor{};
+    std::array<glm::vec4, kMaxLocalLights> localDirection{};
 };
 
-/// Draws meshes: into the shadow map from the light, and lit (Lambert plus a touch of specular, ambient
-/// from the sky colour, emissive, fog) or unlit into the frame.
+/// Draws meshes: into the shadow map from the light, and lit into the frame (linear-space lighting:
+/// hemisphere ambient, sun diffuse and specular with its shadow, fresnel on paint and glass, point and
+/// spot lights, procedural surface patterns, emissive, fog; sRGB out) or unlit.
 class MeshPass {
 public:
     MeshPass();
 
-    void drawDepth(const std::vector<MeshDraw>& meshes, const glm::mat4& lightViewProjection,
+    /// Draws the casters among `meshes` (static ones or moving ones, as `statics` says).
+    void drawDepth(const std::vector<MeshDraw>& meshes, bool statics, const glm::mat4& lightViewProjection,
                    GlMeshCache& cache) const;
     void drawLit(const std::vector<const MeshDraw*>& meshes, const MeshLighting& lighting,
                  GlMeshCache& cache) const;
@@ -39,8 +57,11 @@ public:
 private:
     struct LitLocations {
         int model, normalMatrix, viewProjection, lightViewProjection, normalOffset;
-        int color, emissive, unlit, hasLight, lightDirection, lightColor, ambient, cameraPosition;
-        int shadows, shadowMap, shadowTexel, fog, fogColor, fogRange;
+        int color, emissive, unlit, surface, detail, hasLight, lightDirection, lightColor;
+        int ambientSky, ambientGround, skyTop, skyHorizon, cameraPosition;
+        int shadows, shadowMap, shadowTexel, noise, fog, fogColor, fogRange;
+        int nearLightViewProjection, nearNormalOffset, nearShadowMap, nearShadowTexel;
+        int localCount, localPosition, localColor, localDirection;
     };
     GlProgram depth_;
     int depthModel_, depthLightViewProjection_;

@@ -22,12 +22,23 @@ struct LightView {
     ShadowMode shadows = ShadowMode::Soft;
 };
 
+/// A point light (`cosOuter` below -1) or a spot light, its colour already scaled by its intensity.
+struct LocalLightView {
+    glm::vec3 position{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};
+    glm::vec3 color{1.0f};
+    float range = 10.0f;
+    float cosInner = -2.0f;
+    float cosOuter = -2.0f;
+};
+
 struct MeshDraw {
     MeshDesc desc;
     const MeshData* mesh = nullptr;  ///< owned by the render system's mesh cache
     Material material;
     glm::mat4 world{1.0f};
     bool castShadows = true;
+    bool isStatic = false;
 };
 
 /// Everything one frame draws, collected from the live scene. Headless runs keep it without drawing.
@@ -35,6 +46,7 @@ struct RenderFrame {
     std::optional<CameraView> camera;  ///< none: only the sky
     std::optional<LightView> light;
     std::vector<MeshDraw> meshes;  ///< in scene order
+    std::vector<LocalLightView> localLights;  ///< point and spot lights, in scene order
     RenderSettings settings;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/render/RenderSystem.h"
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -7,6 +11,8 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
+#include "platform/render/SpotLight.h"
 
 namespace engine {
 
@@ -30,6 +36,7 @@ void RenderSystem::collectScene(Engine& engine) {
     frame_.camera.reset();
     frame_.light.reset();
     frame_.meshes.clear();
+    frame_.localLights.clear();
     int cameraDepth = 0;
     engine.scenes().walk([&](SceneObject& object) {
         if (!object.activeInHierarchy()) return false;
@@ -38,7 +45,7 @@ void RenderSystem::collectScene(Engine& engine) {
             if (!c.isActiveAndEnabled()) continue;
             if (auto* mesh = dynamic_cast<MeshRenderer*>(&c)) {
                 frame_.meshes.push_back({mesh->mesh, &meshes_.get(mesh->mesh), mesh->material,
-                                         object.transform().worldMatrix(), mesh->castShadows});
+                                         object.transform().worldMatrix(), mesh->castShadows, mesh->isStatic});
             } else if (auto* camera = dynamic_cast<Camera*>(&c)) {
                 // Ties keep the first camera in scene order.
                 if (frame_.camera && camera->depth <= cameraDepth) continue;
@@ -48,6 +55,14 @@ void RenderSystem::collectScene(Engine& engine) {
             } else if (auto* light = dynamic_cast<DirectionalLight*>(&c); light && !frame_.light) {
                 frame_.light =
                     LightView{object.transform().forward(), light->color, light->intensity, light->shadows};
+            } else if (auto* lamp = dynamic_cast<PointLight*>(&c)) {
+                frame_.localLights.push_back({object.transform().position(), {0, -1, 0},
+                                              lamp->color * lamp->intensity, lamp->range, -2.0f, -2.0f});
+            } else if (auto* spot = dynamic_cast<SpotLight*>(&c)) {
+                frame_.localLights.push_back({object.transform().position(), object.transform().forward(),
+                                              spot->color * spot->intensity, spot->range,
+                                              std::cos(glm::radians(spot->innerDegrees)),
+                                              std::cos(glm::radians(spot->outerDegrees))});
             }
         }
         return true;

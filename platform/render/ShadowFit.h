@@ -15,3 +15,12 @@ glm::mat4 fitShadowViewProjection(const CameraView& camera, float aspect, glm::v
                                   float distance, float casterReach, int mapTexels);
 
 }  // namespace engine
+
+namespace engine {
+
+/// The light's view-projection for a shadow map covering a square of `halfSize` around `centre` (and a
+/// sphere of that radius), plus `casterReach` metres towards the light; moved in whole texels.
+glm::mat4 squareShadowViewProjection(glm::vec3 centre, float halfSize, glm::vec3 lightDirection,
+                                     float casterReach, int mapTexels);
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "platform/render/GlTexture.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+GlTexture::GlTexture(const Image& image) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+GlTexture::~GlTexture() {
+    glDeleteTextures(1, &id_);
+}
+
+void GlTexture::bind(int textureUnit) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));
+    glBindTexture(GL_TEXTURE_2D, id_);
+}
+
+}  // namespace engine
