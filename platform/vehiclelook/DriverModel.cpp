@@ -1,0 +1,100 @@
+#include "platform/vehiclelook/DriverModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/vehiclelook/ModelParts.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kUpperArm = 0.29f;
+constexpr float kForeArm = 0.28f;
+
+const Material kSkin{{0.93f, 0.72f, 0.58f, 1.0f}};
+const Material kHelmet{{0.95f, 0.95f, 0.97f, 1.0f}, {}, false, Surface::Paint};
+const Material kVisor{{0.05f, 0.07f, 0.10f, 1.0f}, {}, false, Surface::Glass};
+const Material kGlove{{0.12f, 0.12f, 0.14f, 1.0f}};
+
+glm::quat facing(glm::vec3 direction) {
+    glm::vec3 up = std::abs(direction.y) > 0.98f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    return glm::quatLookAt(glm::normalize(direction), up);
+}
+
+void buildArm(SceneObject& driver, const char* side, glm::vec3 shoulder, glm::vec3 target, glm::vec3 hint,
+              const Material& suit) {
+    ArmPose pose = solveArm(shoulder, target, kUpperArm, kForeArm, hint);
+    SceneObject& shoulderJoint = driver.createChild(std::string("Shoulder") + side);
+    shoulderJoint.transform().setLocalPosition(shoulder);
+    shoulderJoint.transform().setLocalRotation(pose.shoulder);
+    MeshBuilder upper;
+    appendTube(upper, {0, 0, 0}, {0, 0, -kUpperArm}, 0.055f);
+    appendEllipsoid(upper, {0, 0, 0}, glm::vec3(0.065f), 10);
+    showParts(shoulderJoint, upper, suit);
+
+    SceneObject& elbowJoint = shoulderJoint.createChild(std::string("Elbow") + side);
+    elbowJoint.transform().setLocalPosition({0, 0, -kUpperArm});
+    elbowJoint.transform().setLocalRotation(pose.elbowLocal);
+    MeshBuilder fore;
+    appendTube(fore, {0, 0, 0}, {0, 0, -kForeArm}, 0.045f);
+    appendEllipsoid(fore, {0, 0, 0}, glm::vec3(0.052f), 10);
+    showParts(elbowJoint, fore, suit);
+
+    SceneObject& handJoint = elbowJoint.createChild(std::string("Hand") + side);
+    handJoint.transform().setLocalPosition({0, 0, -kForeArm});
+    MeshBuilder hand;
+    appendEllipsoid(hand, {0, 0, -0.03f}, {0.04f, 0.045f, 0.055f}, 10);
+    showParts(handJoint, hand, kGlove);
+}
+
+}  // namespace
+
+ArmPose solveArm(glm::vec3 shoulder, glm::vec3 target, float upper, float fore, glm::vec3 hint) {
+    glm::vec3 toTarget = target - shoulder;
+    float reach = std::clamp(glm::length(toTarget), std::abs(upper - fore) + 1e-3f, (upper + fore) * 0.999f);
+    glm::vec3 dir = glm::normalize(toTarget);
+    // Law of cosines for the shoulder's angle; the elbow swings out towards the hint.
+    float cosShoulder = (upper * upper + reach * reach - fore * fore) / (2.0f * upper * reach);
+    float sinShoulder = std::sqrt(std::max(0.0f, 1.0f - cosShoulder * cosShoulder));
+    glm::vec3 side = hint - dir * glm::dot(hint, dir);
+    side = glm::dot(side, side) > 1e-8f ? glm::normalize(side) : glm::vec3(0, -1, 0);
+    glm::vec3 elbow = shoulder + dir * (upper * cosShoulder) + side * (upper * sinShoulder);
+    glm::vec3 hand = shoulder + dir * reach;
+    glm::quat shoulderRotation = facing(elbow - shoulder);
+    glm::quat elbowRotation = facing(hand - elbow);
+    return {shoulderRotation, glm::inverse(shoulderRotation) * elbowRotation, elbow};
+}
+
+SceneObject& buildDriverModel(SceneObject& parent, const DriverSeat& seat, const Material& suit) {
+    SceneObject& driver = parent.createChild("Driver");
+    driver.transform().setLocalPosition(seat.hip);
+    MeshBuilder body;
+    appendEllipsoid(body, {0, 0.30f, 0.02f}, {0.19f, 0.30f, 0.13f}, 14);
+    appendTube(body, {0, 0.55f, 0.0f}, {0, 0.66f, 0.0f}, 0.05f, 8);
+    showParts(driver, body, suit);
+    MeshBuilder skin;
+    appendEllipsoid(skin, {0, 0.72f, -0.01f}, {0.085f, 0.1f, 0.09f}, 12);
+    SceneObject& head = driver.createChild("Head");
+    showParts(head, skin, kSkin);
+    MeshBuilder helmet;
+    appendEllipsoid(helmet, {0, 0.76f, 0.01f}, {0.12f, 0.12f, 0.13f}, 16);
+    showParts(head, helmet, kHelmet);
+    MeshBuilder visor;
+    appendEllipsoid(visor, {0, 0.745f, -0.045f}, {0.1f, 0.045f, 0.09f}, 12);
+    showParts(head, visor, kVisor);
+
+    for (float s : {-1.0f, 1.0f}) {
+        float rimAngle = glm::radians(60.0f) * s;  // ten to two
+        glm::vec3 onRim = seat.wheelRotation * glm::vec3(std::sin(rimAngle), std::cos(rimAngle), 0) * seat.wheelRadius;
+        glm::vec3 target = seat.wheelCentre + onRim - seat.hip;
+        buildArm(driver, s < 0 ? "L" : "R", {s * 0.2f, 0.5f, 0.0f}, target, {s, -1.0f, 0.3f}, suit);
+    }
+    return driver;
+}
+
+}  // namespace engine
