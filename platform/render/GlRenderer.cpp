@@ -10,6 +10,7 @@
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/MeshPass.h"
+#include "platform/render/MultisampleTarget.h"
 #include "platform/render/NoiseTexture.h"
 #include "platform/render/ShadowFit.h"
 #include "platform/render/ShadowMap.h"
@@ -45,7 +46,8 @@ GlRenderer::GlRenderer(Log& log, GlRendererOptions options)
       nearShadowMap_(std::make_unique<ShadowMap>(options.nearShadowMapTexels)),
       sky_(std::make_unique<SkyPass>()),
       meshPass_(std::make_unique<MeshPass>()),
-      ui_(std::make_unique<UiPainter>(log)) {}
+      ui_(std::make_unique<UiPainter>(log)),
+      target_(std::make_unique<MultisampleTarget>(log, options.multisamples)) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -60,8 +62,7 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     lighting.noise = noise_.get();
     chooseLocalLights(frame, lighting);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, viewport_.x, viewport_.y);
+    target_->begin(viewport_);
     glDepthMask(GL_TRUE);
     // The sky covers every pixel, so only depth needs clearing.
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -85,6 +86,7 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
         meshPass_->drawLit(ordered_, lighting, *meshes_);
     }
     ui_->draw(overlay, viewport_);
+    target_->resolve();
 }
 
 MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect) {
@@ -141,6 +143,10 @@ void GlRenderer::chooseLocalLights(const RenderFrame& frame, MeshLighting& light
         lighting.localColor[i] = glm::vec4(color, l.cosInner);
         lighting.localDirection[i] = glm::vec4(glm::normalize(l.direction), l.cosOuter);
     }
+}
+
+int GlRenderer::samples() const {
+    return target_->samples();
 }
 
 Image GlRenderer::readPixels() const {

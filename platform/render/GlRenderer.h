@@ -18,12 +18,15 @@ class GlMeshCache;
 class GlTexture;
 class Log;
 class MeshPass;
+class MultisampleTarget;
 struct MeshLighting;
 class ShadowMap;
 class SkyPass;
 class UiPainter;
 
 struct GlRendererOptions {
+    /// Anti-aliasing samples per pixel, where the context offers them (1 or 0: none).
+    int multisamples = 4;
     int shadowMapTexels = 2048;
     /// Static scenery's shadows: a square this many metres across around the view, redrawn only when
     /// the view has moved a quarter of it or the scenery changed.
@@ -50,6 +53,8 @@ public:
     void draw(const RenderFrame& frame, const UiDrawList& overlay);
     /// The frame drawn last, read back before it is presented.
     Image readPixels() const;
+    /// Samples per pixel frames are drawn with (1: no anti-aliasing).
+    int samples() const;
 
 private:
     /// Also renders the shadow maps when the frame's light casts shadows.
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<MeshPass> meshPass_;
     std::unique_ptr<UiPainter> ui_;
+    std::unique_ptr<MultisampleTarget> target_;
     StaticBatch batch_;
     glm::mat4 staticShadowMatrix_{0.0f};
     bool staticShadowValid_ = false;

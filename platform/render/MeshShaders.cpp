@@ -164,9 +164,12 @@ vec3 localLight(int i, vec3 n, vec3 toEye, Finish f) {
     if (reach <= 0.0) return vec3(0.0);
     vec3 toLight = offset / max(distance, 1e-4);
     float cone = 1.0;
-    if (uLocalDirection[i].w > -1.5)
-        cone = smoothstep(uLocalDirection[i].w, uLocalColor[i].w, dot(-toLight, uLocalDirection[i].xyz));
     float diffuse = max(dot(n, toLight), 0.0);
+    if (uLocalDirection[i].w > -1.5) {
+        cone = smoothstep(uLocalDirection[i].w, uLocalColor[i].w, dot(-toLight, uLocalDirection[i].xyz));
+        // Headlights graze the road; wrapping the falloff keeps the lit patch readable far ahead.
+        diffuse = max((dot(n, toLight) + 0.6) / 1.6, 0.0) * step(0.0, dot(n, toLight) + 0.3);
+    }
     float specular = f.specular * pow(max(dot(n, normalize(toLight + toEye)), 0.0), f.shininess);
     return uLocalColor[i].rgb * reach * reach * cone * (f.albedo * diffuse + vec3(specular) * diffuse);
 }

@@ -14,7 +14,7 @@
 #include "platform/render/SpotLight.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehiclelook/BodyLoft.h"
-#include "platform/vehiclelook/DriverModel.h"
+#include "platform/vehiclelook/SeatedDriver.h"
 #include "platform/vehiclelook/ModelParts.h"
 #include "platform/vehiclelook/SteeringWheelVisual.h"
 #include "platform/vehiclelook/VehicleStyle.h"
@@ -289,7 +289,7 @@ SceneObject& buildVehicleModel(SceneObject& vehicle, std::string_view type, glm:
 
     DriverSeat seat = seatFor(shape, frame, style);
     glm::vec4 suit = glm::vec4(glm::vec3(bodyColor) * 0.45f + glm::vec3(0.08f), 1.0f);
-    buildDriverModel(model, seat, Material{suit});
+    buildSeatedDriver(model, seat, Material{suit});
     addSteeringWheel(model, vehicle, seat);
 
     auto* controller = vehicle.getComponent<VehicleController>();

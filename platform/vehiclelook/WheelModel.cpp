@@ -37,30 +37,31 @@ void appendLathe(MeshBuilder& b, const std::vector<glm::vec2>& profile, int segm
 
 void buildWheelModel(SceneObject& wheel, float radius, float width, bool outwardPositiveY, bool offRoad) {
     float h = width * 0.5f, rim = radius * (offRoad ? 0.55f : 0.66f), bevel = std::min(width * 0.3f, 0.07f);
+    float tread = offRoad ? radius - 0.025f : radius;
     float out = outwardPositiveY ? 1.0f : -1.0f;
     MeshBuilder tyre;
     std::vector<glm::vec2> profile;
     // Inner sidewall, rounded shoulders and tread, outer sidewall.
     profile.push_back({rim, -h * 0.9f});
-    profile.push_back({radius - bevel, -h});
+    profile.push_back({tread - bevel, -h});
     for (int i = 1; i <= 4; ++i) {
         float a = glm::half_pi<float>() * static_cast<float>(i) / 4.0f;
-        profile.push_back({radius - bevel + bevel * std::sin(a), -h + bevel - bevel * std::cos(a)});
+        profile.push_back({tread - bevel + bevel * std::sin(a), -h + bevel - bevel * std::cos(a)});
     }
     for (int i = 0; i <= 4; ++i) {
         float a = glm::half_pi<float>() * static_cast<float>(i) / 4.0f;
-        profile.push_back({radius - bevel + bevel * std::cos(a), h - bevel + bevel * std::sin(a)});
+        profile.push_back({tread - bevel + bevel * std::cos(a), h - bevel + bevel * std::sin(a)});
     }
     profile.push_back({rim, h * 0.9f});
     appendLathe(tyre, profile, 28);
     if (offRoad) {
-        // Knobbly tread blocks round the tyre.
-        for (int i = 0; i < 18; ++i) {
-            float a = glm::two_pi<float>() * static_cast<float>(i) / 18.0f;
+        // Knobbly tread round the tyre, within its radius so it still stands where the physics wheel does.
+        for (int i = 0; i < 20; ++i) {
+            float a = glm::two_pi<float>() * static_cast<float>(i) / 20.0f;
             glm::vec3 radial(std::cos(a), 0.0f, std::sin(a));
             for (float y : {-h * 0.45f, h * 0.45f}) {
-                float shift = (i % 2 == 0 ? 1.0f : -1.0f) * h * 0.1f;
-                appendBox(tyre, radial * (radius + 0.01f) + glm::vec3(0, y + shift, 0), {0.06f, h * 0.6f, 0.06f});
+                float shift = (i % 2 == 0 ? 1.0f : -1.0f) * h * 0.15f;
+                appendEllipsoid(tyre, radial * (radius - 0.035f) + glm::vec3(0, y + shift, 0), glm::vec3(0.034f), 6);
             }
         }
     }

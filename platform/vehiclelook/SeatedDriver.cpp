@@ -1,4 +1,4 @@
-#include "platform/vehiclelook/DriverModel.h"
+#include "platform/vehiclelook/SeatedDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,7 @@ ArmPose solveArm(glm::vec3 shoulder, glm::vec3 target, float upper, float fore, 
     return {shoulderRotation, glm::inverse(shoulderRotation) * elbowRotation, elbow};
 }
 
-SceneObject& buildDriverModel(SceneObject& parent, const DriverSeat& seat, const Material& suit) {
+SceneObject& buildSeatedDriver(SceneObject& parent, const DriverSeat& seat, const Material& suit) {
     SceneObject& driver = parent.createChild("Driver");
     driver.transform().setLocalPosition(seat.hip);
     MeshBuilder body;

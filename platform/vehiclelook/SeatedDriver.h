@@ -20,7 +20,7 @@ struct DriverSeat {
 /// A seated driver named "Driver" under `parent`: torso, neck, a helmeted head and two arms of two
 /// segments, each a joint object whose mesh runs along its local -Z: "ShoulderL" > "ElbowL" > "HandL"
 /// (and R). The arms start posed with the hands on the rim at ten to two; later poses move the joints.
-SceneObject& buildDriverModel(SceneObject& parent, const DriverSeat& seat, const Material& suit);
+SceneObject& buildSeatedDriver(SceneObject& parent, const DriverSeat& seat, const Material& suit);
 
 /// Joint rotations that bend a two-segment arm from `shoulder` so its end reaches `target` (as close
 /// as the arm's length allows), the elbow bending towards `hint`. World-independent: everything in the
