@@ -9,6 +9,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "scenes/AdsmanagerTemplate.h"
 #include "scenes/UiParts.h"
 
@@ -48,9 +49,13 @@ engine::SceneObject& addInternetDialog(engine::SceneObject& canvas, AdsManager& 
     uiparts::label(card, "Title", "No internet connection", {0.5f, 1.0f}, {0, -40}, {600, 60}, 40.0f, kDarkText);
     uiparts::label(card, "Message", "Connect to the internet, then tap Retry.", {0.5f, 1.0f}, {0, -100}, {600, 40},
                    26.0f, kDarkText);
-    engine::SceneObject& status = uiparts::panel(card, "Status", {0.5f, 0.5f}, {0, -10}, {420, 64}, kRed);
-    uiparts::label(status, "Mark", "!", {0.0f, 0.5f}, {20, 0}, {40, 60}, 44.0f, kWhite);
-    uiparts::label(status, "Label", "NOT CONNECTED!", {0.5f, 0.5f}, {20, 0}, {340, 60}, 30.0f, kRed);
+    // A coloured dot with a mark in it, and the caption beside it on the card (the caption takes the
+    // dot's colour, so it cannot sit on the dot).
+    engine::SceneObject& status = uiparts::panel(card, "Status", {0.5f, 0.5f}, {-150, -10}, {56, 56}, kRed);
+    status.getComponent<engine::UiImage>()->shape = engine::UiShape::Circle;
+    uiparts::label(status, "Mark", "!", {0.5f, 0.5f}, {0, 0}, {56, 56}, 40.0f, kWhite);
+    auto& caption = uiparts::label(status, "Label", "NOT CONNECTED!", {0.0f, 0.5f}, {76, 0}, {300, 56}, 32.0f, kRed);
+    caption.getComponent<engine::UiText>()->align = engine::TextAlign::Left;
     engine::SceneObject& retry = uiparts::panel(card, "RetryButton", {0.5f, 0.0f}, {0, 40}, {260, 80}, kButton);
     retry.addComponent<engine::UiButton>().onClick.bind(&ads, "RecheckInternetConnection", {status.path()});
     uiparts::label(retry, "Caption", "RETRY", {0.5f, 0.5f}, {0, 0}, {260, 80}, 36.0f, kWhite);

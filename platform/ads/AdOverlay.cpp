@@ -14,9 +14,9 @@ const glm::vec4 kAdBackground{0.10f, 0.13f, 0.22f, 0.96f};
 const glm::vec4 kCard{0.95f, 0.96f, 0.98f, 1.0f};
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.82f};
 const glm::vec4 kLabel{1.0f, 0.80f, 0.15f, 1.0f};
-const glm::vec4 kLightText{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kDarkText{0.12f, 0.14f, 0.20f, 1.0f};
-const glm::vec4 kClose{0.15f, 0.15f, 0.15f, 0.92f};
+const glm::vec4 kClose{0.97f, 0.97f, 0.97f, 1.0f};
+const glm::vec4 kBorder{1.0f, 0.80f, 0.15f, 1.0f};
 
 UiDrawItem box(const AdRect& r, glm::vec4 color, UiShape shape = UiShape::Rect) {
     UiDrawItem item;
@@ -37,12 +37,19 @@ UiDrawItem label(const AdRect& r, std::string text, glm::vec4 color, float pixel
 
 AdRect inset(const AdRect& r, float by) { return {r.origin + glm::vec2(by), r.size - glm::vec2(2.0f * by)}; }
 
+void drawBadge(UiDrawList& out, glm::vec2 at, float height) {
+    AdRect badge{at, {height * 3.6f, height}};
+    out.push_back(box(badge, kLabel));
+    out.push_back(label(badge, "TEST AD", kDarkText, height * 0.7f));
+}
+
 void drawStrip(UiDrawList& out, const AdRect& r, const char* kind, float scale) {
-    out.push_back(box(r, kAdBackground));
-    float tag = std::min(r.size.y * 0.45f, 16.0f * scale);
-    out.push_back(label({r.origin + glm::vec2(6.0f * scale, 4.0f * scale), {r.size.x * 0.3f, tag}}, "TEST AD", kLabel,
-                        tag, TextAlign::Left));
-    out.push_back(label(r, kind, kLightText, std::min(r.size.y * 0.4f, 20.0f * scale)));
+    float border = 2.0f * scale;
+    out.push_back(box(r, kBorder));
+    out.push_back(box(inset(r, border), kCard));
+    float badge = std::min(r.size.y * 0.42f, 18.0f * scale);
+    drawBadge(out, r.origin + glm::vec2(border + 3.0f * scale), badge);
+    out.push_back(label(inset(r, border), kind, kDarkText, std::min(r.size.y * 0.36f, 22.0f * scale)));
 }
 
 std::string fullscreenTitle(AdFormat format) {
@@ -75,8 +82,8 @@ void AdOverlay::draw(UiDrawList& out) const {
     out.push_back(box(card, kCard));
     float line = cardSize.y / 8.0f;
     auto row = [&](float at, float height) { return AdRect{{card.origin.x, card.origin.y + at * line}, {card.size.x, height * line}}; };
-    out.push_back(box(inset(row(0.6f, 1.2f), 0.0f), kAdBackground));
-    out.push_back(label(row(0.6f, 1.2f), "TEST AD", kLabel, line * 0.8f));
+    out.push_back(box(row(0.0f, 2.0f), kAdBackground));
+    drawBadge(out, card.origin + glm::vec2(line * 0.5f, line * 0.5f), line * 0.9f);
     out.push_back(label(row(2.3f, 1.0f), fullscreenTitle(showing->format), kDarkText, line * 0.7f));
     out.push_back(label(row(3.5f, 0.8f), "A test advertisement of this build's own ad network.", kDarkText, line * 0.38f));
     std::string status = "Tap X to close";
@@ -90,7 +97,7 @@ void AdOverlay::draw(UiDrawList& out) const {
 
     AdRect close = place.closeButton();
     out.push_back(box(close, kClose, UiShape::Circle));
-    out.push_back(label(close, "X", kLightText, close.size.y * 0.55f));
+    out.push_back(label(close, "X", kDarkText, close.size.y * 0.55f));
 }
 
 }  // namespace engine::ads
