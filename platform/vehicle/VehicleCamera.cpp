@@ -130,11 +130,14 @@ void VehicleCamera::LateUpdate() {
     // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
     if (const RigidBody* body = target->getComponent<RigidBody>()) {
         glm::vec3 middle = glm::vec3(target->transform().worldMatrix() * glm::vec4(body->centerOfMass(), 1.0f));
-        glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
-        float span = glm::length(toEye);
-        if (span > 1e-3f) {
+        // Pulled in towards the pivot, the eye comes closer to the middle too; a few rounds settle it.
+        for (int round = 0; round < 4; ++round) {
+            glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
+            float span = glm::length(toEye);
+            if (span <= 1e-3f) break;
             float seen = clearDistance(middle, toEye / span, span, *target);
-            if (seen < span) clear = std::min(clear, clear * seen / span);
+            if (seen >= span) break;
+            clear = std::min(clear, clear * seen / span);
         }
     }
     current_ = current_ < 0.0f || clear < current_

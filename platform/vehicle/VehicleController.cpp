@@ -125,9 +125,18 @@ void VehicleController::attach(RigidBody& body) {
             info.m_rollInfluence = settings_.rollInfluence;
         }
     }
+    dropGyroscopicTorque(chassis);
     vehicle_->resetSuspension();
     world.addAction(*vehicle_);
     attached_ = true;
+}
+
+void VehicleController::dropGyroscopicTorque(btRigidBody& chassis) const {
+    // A corkscrew loop turns the body about an axis a few degrees off its pitch axis. Keeping a long body
+    // turning like that takes a yaw torque that grows with the square of the speed, and the tyres cannot
+    // give it: fast cars came out of loops heading along the loop, not along its exit. Without the
+    // gyroscopic term the body keeps the turn it is given; at driving speeds nothing else notices.
+    chassis.setFlags(chassis.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 
 void VehicleController::detach() {

@@ -13,6 +13,7 @@
 #include "platform/vehicle/VehicleSettings.h"
 
 class btRaycastVehicle;
+class btRigidBody;
 
 namespace engine {
 
@@ -80,6 +81,7 @@ public:
 private:
     RigidBody* liveBody() const;
     void attach(RigidBody& body);
+    void dropGyroscopicTorque(btRigidBody& chassis) const;
     void detach();
     void drive(RigidBody& body, float dt);
     void steer(float dt);

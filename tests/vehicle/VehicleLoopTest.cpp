@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/vehicle/DrivingControls.h"
 #include "scenes/ProvingGroundScene.h"
@@ -23,6 +24,7 @@ protected:
         bool upright = false;
         int wheelsOnGround = 0;
         int hiddenFrames = 0;  ///< frames the chase camera could not see the car for geometry
+        float exitHeadingError = 90.0f;  ///< degrees off the exit line as it reaches the flat again
     };
 
     /// Whether solid geometry other than the car stands between the camera's rig and the car's centre of
@@ -38,7 +40,9 @@ protected:
         return hit && hit->body != vehicle.getComponent<engine::RigidBody>();
     }
 
-    Outcome run(const std::string& tuning, float entryKmh, bool throttleInLoop = true) {
+    /// `entryKmh` 0: full throttle from the start, as a player floors it. `handsOff`: no steering from the
+    /// entry on, as a player holds straight through a loop.
+    Outcome run(const std::string& tuning, float entryKmh, bool throttleInLoop = true, bool handsOff = false) {
         load([&](engine::Scene& s) { buildProvingGround(s, engine::VehicleTunings::byName(tuning)); });
         SceneObject& vehicle = *scene().findRoot("Vehicle");
         auto& car = *vehicle.getComponent<engine::VehicleController>();
@@ -61,7 +65,7 @@ protected:
             float throttle = 1.0f, steer = 0.0f;
             switch (stage) {
                 case Stage::Approach:
-                    throttle = std::clamp((entryKmh - car.speedKmh()) / 3.0f, 0.0f, 1.0f);
+                    throttle = entryKmh > 0.0f ? std::clamp((entryKmh - car.speedKmh()) / 3.0f, 0.0f, 1.0f) : 1.0f;
                     steer = holdLine(ProvingGroundLayout::kLoopEntry, p, v);
                     if (glm::dot(p - ProvingGroundLayout::kLoopEntry, along) > 0.0f) {
                         stage = Stage::Loop;
@@ -71,12 +75,16 @@ protected:
                 case Stage::Loop:
                     ++loopFrames;
                     throttle = throttleInLoop ? 1.0f : 0.0f;
-                    steer = -3.0f * (v.x / std::max(glm::length(v), 1.0f) - std::sin(yaw));
-                    if (out.highest > loop.radius * 2.0f && p.y < 0.3f && glm::dot(p - exit, along) > -1.0f)
+                    steer = handsOff ? 0.0f : -3.0f * (v.x / std::max(glm::length(v), 1.0f) - std::sin(yaw));
+                    if (out.highest > loop.radius * 2.0f && p.y < 0.3f && glm::dot(p - exit, along) > -1.0f) {
                         stage = Stage::Exit;
+                        glm::vec3 f = car.transform().forward();
+                        out.exitHeadingError =
+                            glm::degrees(std::atan2(glm::dot(f, across), glm::dot(f, along)));
+                    }
                     break;
                 case Stage::Exit:
-                    steer = holdLine(exit, p, v);
+                    steer = handsOff ? 0.0f : holdLine(exit, p, v);
                     out.offLine = std::max(out.offLine, std::abs(glm::dot(p - exit, across)));
                     break;
             }
@@ -109,6 +117,33 @@ TEST_P(LoopAtLevelSpeed, GoesRoundAndComesOutOnTheExitLine) {
 
 INSTANTIATE_TEST_SUITE_P(Vehicle, LoopAtLevelSpeed, ::testing::ValuesIn(engine::VehicleTunings::names()),
                          [](const auto& param) { return param.param; });
+
+/// Hands off the wheel and the throttle held from the entry on, at the speeds a player brings to a loop
+/// (0: floored all the way from the proving ground's start): it must come out upright heading along its
+/// exit line, so a touch of steering keeps it on the exit strip. The rear-driven muscle and sports cars
+/// under full power still leave 5-10 degrees off and are not held here yet.
+class LoopHandsOff : public LoopRun, public ::testing::WithParamInterface<std::tuple<std::string, float>> {};
+
+TEST_P(LoopHandsOff, ComesOutHeadingAlongItsExitLine) {
+    auto [tuning, entryKmh] = GetParam();
+    Outcome out = run(tuning, entryKmh, true, true);
+    if (entryKmh > 0.0f) {
+        EXPECT_NEAR(out.entryKmh, entryKmh, 3.0f);
+    }
+    EXPECT_GE(out.beyondExit, 40.0f) << "did not come out";
+    EXPECT_LT(std::abs(out.exitHeadingError), 5.0f);
+    EXPECT_TRUE(out.upright);
+}
+
+std::string loopCaseName(const ::testing::TestParamInfo<std::tuple<std::string, float>>& param) {
+    float kmh = std::get<1>(param.param);
+    return std::get<0>(param.param) + "_" + (kmh > 0.0f ? std::to_string(static_cast<int>(kmh)) : std::string("floored"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicle, LoopHandsOff,
+                         ::testing::Combine(::testing::Values("hatchback", "suv", "buggy"),
+                                            ::testing::Values(60.0f, 80.0f, 100.0f, 0.0f)),
+                         loopCaseName);
 
 TEST_F(LoopRun, VehicleLoopTooSlowFallsOffTheTop) {
     // Rolling in at 45 km/h leaves far too little speed for the top (it needs about 7.7 m/s there).
