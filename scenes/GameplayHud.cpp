@@ -1,0 +1,254 @@
+#include "scenes/GameplayHud.h"
+
+#include <string>
+
+#include "Scripts/FPSDisplay.h"
+#include "Scripts/Generic_UI_Controllers.h"
+#include "Scripts/SteeringWheelScript.h"
+#include "Scripts/UIManager.h"
+#include "Scripts/Vehicle_UIController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiDefaultClip.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiPointerTrigger.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/OnScreenDrivingControls.h"
+#include "scenes/HudWidgets.h"
+
+using engine::SceneObject;
+using engine::UiShape;
+using hud::Binding;
+
+namespace {
+
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopMiddle{0.5f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kBottomMiddle{0.5f, 0.0f};
+
+constexpr float kEdge = 28.0f;
+constexpr float kRoundButton = 84.0f;
+constexpr float kButtonGap = 18.0f;
+constexpr glm::vec2 kDialogButton{160.0f, 72.0f};
+constexpr glm::vec2 kDialogPanel{600.0f, 430.0f};
+
+/// The HUD's steering wheel: a disc that takes the finger, under rim, spokes, hub and a mark at the top,
+/// where the kit would put its own wheel in the wheel mode.
+SceneObject& steeringWheel(SceneObject& controlsRoot, const engine::OnScreenDrivingControls& kit, glm::vec2 canvas) {
+    glm::vec2 centre{36.0f + 140.0f}, size{280.0f};
+    for (const auto& placed : kit.layout().arrange(engine::OnScreenSteering::Wheel, canvas))
+        if (placed.name == "Wheel") {
+            centre = placed.center();
+            size = placed.max - placed.min;
+        }
+    SceneObject& wheel = hud::pinned(controlsRoot, "SteeringWheel", {0.0f, 0.0f}, centre, size);
+    wheel.getComponent<engine::UiRect>()->pivot = {0.5f, 0.5f};
+    hud::paint(wheel, UiShape::Circle, {0.06f, 0.07f, 0.09f, 0.40f}, true);
+    wheel.addComponent<engine::UiPointerTrigger>();
+    float d = size.x;
+    auto part = [&](const char* name, UiShape shape, glm::vec2 at, glm::vec2 extent, glm::vec4 color) {
+        hud::paint(hud::pinned(wheel, name, kMiddle, at, extent), shape, color);
+    };
+    part("Rim", UiShape::Ring, {0.0f, 0.0f}, {d, d}, {0.92f, 0.93f, 0.96f, 0.90f});
+    part("Spoke", UiShape::Rect, {0.0f, 0.0f}, {0.74f * d, 0.08f * d}, {0.92f, 0.93f, 0.96f, 0.65f});
+    part("LowerSpoke", UiShape::Rect, {0.0f, -0.18f * d}, {0.08f * d, 0.36f * d}, {0.92f, 0.93f, 0.96f, 0.65f});
+    part("Hub", UiShape::Circle, {0.0f, 0.0f}, {0.28f * d, 0.28f * d}, {0.12f, 0.13f, 0.16f, 0.92f});
+    part("TopMark", UiShape::Rect, {0.0f, 0.425f * d}, {0.07f * d, 0.15f * d}, hud::kAccent);
+    return wheel;
+}
+
+struct TopBar {
+    SceneObject* engineOn;
+    engine::UiText* timer;
+    engine::UiText* score;
+    SceneObject* parkingBar;
+    SceneObject* wrongWay;
+    SceneObject* floatingScore;
+};
+
+TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UIController& bridge,
+              engine::DrivingControls& controls) {
+    auto roundAt = [](int slot) { return glm::vec2(kEdge + static_cast<float>(slot) * (kRoundButton + kButtonGap), -kEdge); };
+    glm::vec2 round{kRoundButton};
+    hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, hud::kChip, "II", 34.0f,
+                {&buttons, "GamePause", {"1"}});
+    hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, hud::kChip, "STEER", 19.0f,
+                {&bridge, "SwitchSteerControl"});
+    hud::button(canvas, "TransmissionButton", kTopLeft, roundAt(2), round, UiShape::Circle, hud::kChip, "A / M", 21.0f,
+                {&bridge, "ChangeVehicleTransmision"});
+    // The lit button shows the engine running and stops it; under it, the dark one starts it again.
+    auto& off = hud::button(canvas, "EngineOffButton", kTopLeft, roundAt(3), round, UiShape::Circle, hud::kChip,
+                            "ENGINE", 17.0f, {&bridge, "EngineStart", {"1"}});
+    off.onClick.bind(controls, "startEngine");
+    auto& on = hud::button(canvas, "EngineOnButton", kTopLeft, roundAt(3), round, UiShape::Circle, hud::kGo,
+                           "ENGINE", 17.0f, {&bridge, "EngineStart", {"0"}});
+    on.onClick.bind(controls, "stopEngine");
+
+    SceneObject& timer = hud::pinned(canvas, "Timer", kTopMiddle, {0.0f, -kEdge}, {230.0f, 70.0f});
+    hud::paint(timer, UiShape::Rect, hud::kPanel);
+    engine::UiText& time = hud::label(timer, "00 : 00", 42.0f);
+
+    SceneObject& score = hud::pinned(canvas, "Score", kTopRight, {-kEdge, -kEdge}, {210.0f, 70.0f});
+    hud::paint(score, UiShape::Rect, hud::kPanel);
+    hud::textLine(score, "Caption", {0.0f, 0.5f}, {16.0f, 0.0f}, {90.0f, 40.0f}, "SCORE", 20.0f, hud::kMuted,
+                  engine::TextAlign::Left);
+    engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-16.0f, 0.0f}, {100.0f, 50.0f}, "0",
+                                           38.0f, hud::kGold, engine::TextAlign::Right);
+
+    SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopRight, {-kEdge, -(kEdge + 76.0f)}, {210.0f, 26.0f});
+    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 18.0f, hud::kMuted, engine::TextAlign::Right);
+
+    SceneObject& bar = canvas.createChild("ParkingBar", false);
+    bar.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 86.0f)}, {380.0f, 30.0f});
+    hud::paint(bar, UiShape::Rect, hud::kPanel);
+    SceneObject& fill = hud::pinned(bar, "Fill", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f});
+    auto& fillImage = fill.addComponent<engine::UiImage>();
+    fillImage.color = hud::kGo;
+    fillImage.fill = engine::UiFill::Horizontal;
+    fillImage.raycastTarget = false;
+    fillImage.setFillAmount(0.0f);
+    hud::textLine(bar, "Caption", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f}, "PARKING", 18.0f);
+
+    SceneObject& wrongWay = canvas.createChild("WrongWayWarning", false);
+    wrongWay.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 132.0f)}, {440.0f, 70.0f});
+    hud::paint(wrongWay, UiShape::Rect, hud::kStop);
+    hud::label(wrongWay, "WRONG WAY!", 40.0f);
+
+    SceneObject& floating = canvas.createChild("AnimatedScoreText", false);
+    floating.addComponent<engine::UiRect>().pinTo(kMiddle, {0.0f, 110.0f}, {320.0f, 90.0f});
+    hud::label(floating, "", 64.0f, hud::kGold);
+    floating.addComponent<engine::UiDefaultClip>();
+
+    return {canvas.findChild("EngineOnButton"), &time, &points, &bar, &wrongWay, &floating};
+}
+
+/// Buttons along the bottom of a dialog's panel, left to right.
+void buttonRow(SceneObject& panel, std::initializer_list<std::pair<const char*, std::pair<const char*, Binding>>> row,
+               glm::vec4 firstFace = hud::kCalm) {
+    float width = static_cast<float>(row.size()) * kDialogButton.x + static_cast<float>(row.size() - 1) * kButtonGap;
+    float x = -width * 0.5f + kDialogButton.x * 0.5f;
+    bool first = true;
+    for (const auto& [name, captionAndBinding] : row) {
+        hud::button(panel, name, kBottomMiddle, {x, 30.0f}, kDialogButton, UiShape::Rect, first ? firstFace : hud::kChip,
+                    captionAndBinding.first, 26.0f, captionAndBinding.second);
+        x += kDialogButton.x + kButtonGap;
+        first = false;
+    }
+}
+
+engine::UiText& resultRow(SceneObject& panel, const char* name, const char* caption, float y) {
+    hud::textLine(panel, std::string(name) + "Caption", kMiddle, {-110.0f, y}, {220.0f, 46.0f}, caption, 28.0f,
+                  hud::kMuted, engine::TextAlign::Left);
+    return hud::textLine(panel, name, kMiddle, {110.0f, y}, {220.0f, 46.0f}, "0", 34.0f, hud::kGold,
+                         engine::TextAlign::Right);
+}
+
+engine::UiText& message(SceneObject& panel, const char* text, float y = 40.0f) {
+    return hud::textLine(panel, "Message", kMiddle, {0.0f, y}, {540.0f, 44.0f}, text, 27.0f);
+}
+
+void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons) {
+    Binding menu{&buttons, "MainMenu"}, restart{&buttons, "GameRestart"};
+
+    SceneObject& objective = hud::dialog(canvas, "ObjectiveDialoge", kDialogPanel, "OBJECTIVE", hud::kCalm);
+    ui.objectiveDialogeText = message(objective, "");
+    buttonRow(objective, {{"OkButton", {"OK", {&buttons, "ObjectiveOk"}}}}, hud::kGo);
+
+    SceneObject& pause = hud::dialog(canvas, "PauseDialoge", kDialogPanel, "PAUSED", hud::kCalm);
+    message(pause, "Take a breath.");
+    buttonRow(pause, {{"ResumeButton", {"RESUME", {&buttons, "GamePause", {"0"}}}},
+                      {"RestartButton", {"RESTART", restart}},
+                      {"MenuButton", {"MENU", menu}}},
+              hud::kGo);
+
+    SceneObject& complete = hud::dialog(canvas, "GameCompleteDialoge", kDialogPanel, "LEVEL COMPLETE", hud::kGo);
+    ui.levelCompleteRewardText = resultRow(complete, "RewardText", "REWARD", 90.0f);
+    ui.levelCompleteCashText = resultRow(complete, "CashText", "CASH", 40.0f);
+    ui.levelCompleteTime = resultRow(complete, "TimeText", "TIME LEFT", -10.0f);
+    buttonRow(complete, {{"MenuButton", {"MENU", menu}},
+                         {"ReplayButton", {"REPLAY", {&buttons, "GameRestartLevelComplete"}}},
+                         {"NextLevelButton", {"NEXT", {&buttons, "NextLevel"}}}},
+              hud::kChip);
+    complete.findChild("NextLevelButton")->getComponent<engine::UiImage>()->color = hud::kGo;
+
+    SceneObject& fail = hud::dialog(canvas, "GameFailDialoge", kDialogPanel, "LEVEL FAILED", hud::kStop);
+    message(fail, "Watch a video to go on", 60.0f);
+    message(fail, "from the last checkpoint.", 20.0f).object().setName("Message2");
+    buttonRow(fail, {{"ContinueButton", {"CONTINUE", {&buttons, "WatchVideoBtn"}}},
+                     {"RestartButton", {"RESTART", restart}},
+                     {"MenuButton", {"MENU", menu}}},
+              hud::kGo);
+
+    SceneObject& crashed = hud::dialog(canvas, "CrashedDialoge", kDialogPanel, "CRASHED!", hud::kStop);
+    message(crashed, "Watch a video to go on?");
+    buttonRow(crashed, {{"WatchVideoButton", {"WATCH VIDEO", {&buttons, "WatchVideoBtn"}}},
+                        {"BackButton", {"BACK", {&buttons, "CrashedDialogeBack"}}}},
+              hud::kGo);
+
+    SceneObject& timeUp = hud::dialog(canvas, "TimeUpDialoge", kDialogPanel, "TIME UP", hud::kAccent);
+    message(timeUp, "The clock beat you this time.");
+    buttonRow(timeUp, {{"RestartButton", {"RESTART", restart}}, {"MenuButton", {"MENU", menu}}}, hud::kGo);
+
+    SceneObject& rate = hud::dialog(canvas, "RateUsDialoge", kDialogPanel, "ENJOYING THE GAME?", hud::kGold);
+    message(rate, "Tell others with a rating!");
+    buttonRow(rate, {{"RateNowButton", {"RATE NOW", {&buttons, "RateUsOk"}}},
+                     {"LaterButton", {"LATER", {&buttons, "RateUsLater"}}}},
+              hud::kGo);
+
+    ui.ObjectiveDialoge = objective.parent();
+    ui.PauseDialoge = pause.parent();
+    ui.GameCompleteDialoge = complete.parent();
+    ui.GameFailDialoge = fail.parent();
+    ui.CrashedDialoge = crashed.parent();
+    ui.TimeUpDialoge = timeUp.parent();
+    ui.RateUsDialoge = rate.parent();
+    ui.NextLevelButton = complete.findChild("NextLevelButton");
+    buttons.ObjectiveDialoge = objective.parent();
+    buttons.CrashedDialoge = crashed.parent();
+}
+
+}  // namespace
+
+GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls) {
+    // Built inactive: every reference is in place before anything wakes.
+    SceneObject& canvas = scene.createObject("HUD", false);
+    auto& uiCanvas = canvas.addComponent<engine::UiCanvas>();
+
+    auto& ui = canvas.createChild("UIManager").addComponent<UIManager>();
+    auto& buttons = canvas.createChild("Generic_UI_Controllers").addComponent<Generic_UI_Controllers>();
+    auto& bridge = canvas.createChild("Vehicle_UIController").addComponent<Vehicle_UIController>();
+    auto& wheelScript = canvas.createChild("SteeringWheelScript").addComponent<SteeringWheelScript>();
+
+    engine::OnScreenDrivingControls& kit = engine::OnScreenDrivingControls::build(canvas, controls);
+    SceneObject& controlsRoot = kit.object();
+    SceneObject& wheel = steeringWheel(controlsRoot, kit, uiCanvas.size());
+    wheel.setActive(false);
+    wheelScript.UI_Element = wheel.getComponent<engine::UiImage>();
+    // The HUD's wheel steers the car in the wheel mode; the kit then keeps its own out of sight.
+    controls.setSteeringWheel(&SteeringWheelScript::GetClampedValue);
+
+    TopBar bar = topBar(canvas, buttons, bridge, controls);
+    dialogs(canvas, ui, buttons);
+
+    ui.drivingControls = kit;
+    ui.EngineOnButton = bar.engineOn;
+    ui.SteerButtons = controlsRoot.findChild("SteerLeft");
+    ui.SteeringWheel = wheel;
+    ui.BrakeButton = controlsRoot.findChild("Brake");
+    ui.HandBrakeButton = controlsRoot.findChild("Handbrake");
+    ui.gearBox = controlsRoot.findChild("GearUp");
+    ui.VehicleControls = controlsRoot;
+    ui.parkingBar = bar.parkingBar;
+    ui.AnimatedScoreText = bar.floatingScore;
+    ui.ScoreText = bar.score;
+    ui.WrongWayWarning = bar.wrongWay;
+
+    canvas.setActive(true);
+    return {&canvas, &controlsRoot, bar.timer};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class DrivingControls;
+class Scene;
+class SceneObject;
+class UiText;
+}  // namespace engine
+
+/// What the rest of the gameplay scene wires to the HUD.
+struct GameplayHud {
+    engine::SceneObject* canvas;
+    /// The driving controls as one group (the timer hides them at time-up).
+    engine::SceneObject* vehicleControls;
+    /// Where the level's countdown is shown.
+    engine::UiText* timerText;
+};
+
+/// The gameplay HUD canvas "HUD": the kit's driving controls with the HUD's own steering wheel handed to
+/// `controls`, the top bar (pause, steering mode, transmission, engine, timer, score), the parking bar,
+/// the wrong-way warning, the floating score, the frame rate, and the dialogs (objective, pause, level
+/// complete, level failed, crashed, time up, rate us), with `UIManager`, `Generic_UI_Controllers`,
+/// `Vehicle_UIController` and `SteeringWheelScript` wired to them. Build it after the components that
+/// announce the vehicle, so that the input bridge starts after them.
+GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls);

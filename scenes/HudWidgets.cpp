@@ -1,0 +1,74 @@
+#include "scenes/HudWidgets.h"
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
+
+namespace hud {
+
+namespace {
+// Dialogs sit right of the screen's middle: the medium-rectangle ad shown at a level's end takes the
+// left edge.
+constexpr glm::vec2 kDialogOffset{150.0f, 0.0f};
+}  // namespace
+
+engine::SceneObject& pinned(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size) {
+    engine::SceneObject& o = parent.createChild(name);
+    o.addComponent<engine::UiRect>().pinTo(anchor, position, size);
+    return o;
+}
+
+void paint(engine::SceneObject& object, engine::UiShape shape, glm::vec4 color, bool takesPointers) {
+    auto& image = object.addComponent<engine::UiImage>();
+    image.shape = shape;
+    image.color = color;
+    image.raycastTarget = takesPointers;
+}
+
+engine::UiText& label(engine::SceneObject& object, const std::string& text, float size, glm::vec4 color,
+                      engine::TextAlign align) {
+    auto& t = object.addComponent<engine::UiText>(text);
+    t.fontSize = size;
+    t.color = color;
+    t.align = align;
+    return t;
+}
+
+engine::UiText& textLine(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color,
+                         engine::TextAlign align) {
+    return label(pinned(parent, name, anchor, position, size), text, fontSize, color, align);
+}
+
+engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, engine::UiShape shape, glm::vec4 face, const std::string& caption,
+                         float fontSize, const Binding& binding) {
+    engine::SceneObject& o = pinned(parent, name, anchor, position, size);
+    paint(o, shape, face, true);
+    label(o, caption, fontSize);
+    auto& b = o.addComponent<engine::UiButton>();
+    b.onClick.bind(binding.target, binding.operation, binding.args);
+    return b;
+}
+
+engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,
+                            const std::string& title, glm::vec4 titleColor) {
+    engine::SceneObject& scrim = canvas.createChild(name, false);
+    scrim.addComponent<engine::UiRect>().stretchToParent();
+    // The scrim takes the pointers, so nothing under a dialog can be pressed.
+    paint(scrim, engine::UiShape::Rect, kScrim, true);
+    engine::SceneObject& panel = pinned(scrim, "Panel", {0.5f, 0.5f}, kDialogOffset, panelSize);
+    paint(panel, engine::UiShape::Rect, kPanel, true);
+    engine::SceneObject& band = pinned(panel, "TitleBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x, 78.0f});
+    paint(band, engine::UiShape::Rect, titleColor);
+    label(band, title, 38.0f);
+    return panel;
+}
+
+}  // namespace hud
