@@ -194,7 +194,7 @@ void UIManager::GameComplete() {
         if (rateUs != -1) prefs.setInt("rateuscount", rateUs + 1);
         endDialogShown(GameCompleteDialoge);
     }
-    if (levelAtStart_ >= kLastLevel) show(NextLevelButton, false);
+    if (levelAtStart_ >= lastLevel) show(NextLevelButton, false);
 
     // A clock run past zero pays nothing rather than taking cash away.
     int minutes = std::max(Timer::min, 0);

@@ -22,10 +22,9 @@ class UiText;
 /// level number read when the scene started, whichever bookkeeper of the completion runs first.
 class UIManager : public engine::Component {
 public:
-    /// The last level: completing it offers no next level.
-    static constexpr int kLastLevel = 20;
-
     // Scene settings.
+    /// The number of the last level: completing it offers no next level.
+    int lastLevel = 20;
     engine::ObjectRef EngineOnButton;
     engine::ObjectRef SteerButtons;
     /// The HUD's own steering wheel, shown in the wheel mode only.

@@ -250,5 +250,5 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     ui.WrongWayWarning = bar.wrongWay;
 
     canvas.setActive(true);
-    return {&canvas, &controlsRoot, bar.timer};
+    return {&canvas, &ui, &controlsRoot, bar.timer};
 }

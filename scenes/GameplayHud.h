@@ -6,10 +6,12 @@ class Scene;
 class SceneObject;
 class UiText;
 }  // namespace engine
+class UIManager;
 
 /// What the rest of the gameplay scene wires to the HUD.
 struct GameplayHud {
     engine::SceneObject* canvas;
+    UIManager* ui;
     /// The driving controls as one group (the timer hides them at time-up).
     engine::SceneObject* vehicleControls;
     /// Where the level's countdown is shown.

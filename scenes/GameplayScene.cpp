@@ -19,6 +19,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/content/ContentDir.h"
 #include "scenes/content/LevelCatalog.h"
 #include "scenes/content/VehicleCatalog.h"
@@ -52,13 +53,14 @@ void addLighting(engine::Scene& scene) {
     mode.directionalLight = &sun;
 }
 
-void addTimer(engine::Scene& scene, const LevelCatalog& levels) {
+Timer& addTimer(engine::Scene& scene, const LevelCatalog& levels) {
     auto& timer = scene.createObject("Timer").addComponent<Timer>();
     for (const auto& level : levels.levels) {
         // A broken level is never played; its entry only keeps the others' numbers.
         timer.levelsMin.push_back(level ? level->timeMinutes : 1);
         timer.levelsSec.push_back(level ? level->timeSeconds : 0);
     }
+    return timer;
 }
 
 SceneObject& addLevels(engine::Scene& scene, const LevelCatalog& levels) {
@@ -117,7 +119,7 @@ void buildGameplayScene(engine::Scene& scene) {
 
     scene.createObject("Constants").addComponent<Constants>();
     addLighting(scene);
-    addTimer(scene, levels);
+    Timer& timer = addTimer(scene, levels);
     addLevels(scene, levels);
     std::size_t mode = StoredChoice::modeIndex(Menu_UI_Controllers::modeSelectionState, kModeCount);
     SceneObject& courses = addParkingCourses(scene, levels, level, mode);
@@ -129,10 +131,14 @@ void buildGameplayScene(engine::Scene& scene) {
     addCamera(scene);
     scene.createObject("MapManager").addComponent<MapManager>();
     MiniMapBuilder::build(scene, *levels.levels[level], mode);
-    scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
+    auto* controls = &scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
     auto& vehicleManager = scene.createObject("VehicleManager").addComponent<VehicleManager>();
     SceneObject& list = scene.createObject("Vehicles");
     VehicleListBuilder::build(list, vehicles, courses);
     vehicleManager.Vehicles = &list;
-    // The HUD and the input bridge go after this point: they start once the vehicle is announced.
+    // The HUD and its input bridge start after the vehicle is announced.
+    GameplayHud hud = buildGameplayHud(scene, *controls);
+    hud.ui->lastLevel = static_cast<int>(levels.size());
+    timer.time = hud.timerText->object();
+    timer.controls = hud.vehicleControls;
 }

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleTunings.h"
+#include "scenes/DriverModel.h"
 #include "scenes/VehicleBody.h"
 #include "scenes/gameplay/Scenery.h"
 
@@ -15,24 +16,8 @@ using engine::SceneObject;
 
 namespace {
 
-const engine::Material kSkin{{0.85f, 0.66f, 0.52f, 1.0f}};
-const engine::Material kShirt{{0.15f, 0.2f, 0.3f, 1.0f}};
 /// The ring to drive through next glows.
 const engine::Material kCurrentRing{{1.0f, 0.85f, 0.1f, 1.0f}, {0.6f, 0.45f, 0.0f}};
-
-/// A seated driver behind the wheel: torso and head, on the left as in most of the world's cars.
-SceneObject& addDriver(SceneObject& vehicle, const engine::VehicleSettings& settings) {
-    float seat = settings.chassis.size() > 2 ? settings.chassis[2].center.y - settings.chassis[2].size.y * 0.5f : 0.8f;
-    SceneObject& driver = vehicle.createChild("Driver");
-    driver.transform().setLocalPosition({-0.35f, seat, 0.15f});
-    SceneObject& torso = driver.createChild("Torso");
-    torso.transform().setLocalPosition({0, 0.3f, 0});
-    torso.addComponent<engine::MeshRenderer>(engine::MeshDesc{engine::MeshShape::Box, {0.42f, 0.55f, 0.28f}}, kShirt);
-    SceneObject& head = driver.createChild("Head");
-    head.transform().setLocalPosition({0, 0.72f, 0});
-    head.addComponent<engine::MeshRenderer>(engine::MeshDesc{engine::MeshShape::Sphere, glm::vec3(1), 0.13f}, kSkin);
-    return driver;
-}
 
 }  // namespace
 
@@ -55,7 +40,8 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
         driverCam.transform().setLocalPosition({-0.35f, eye, 0.1f});
         driverCam.addComponent<engine::Camera>().depth = 1;
 
-        SceneObject& driver = addDriver(vehicle, settings);
+        // On the left, as in most of the world's cars, with the hands on the wheel.
+        SceneObject& driver = addDriver(vehicle, driverCam.transform().localPosition());
         vehicle.addComponent<CheckPointsScript>().character = &driver;
         auto& parking = vehicle.addComponent<ParkingDetectionScript>();
         parking.levelManager = &levelManager;
