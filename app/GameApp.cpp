@@ -13,6 +13,7 @@
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/SteeringWheelScript.h"
 #include "Scripts/Timer.h"
+#include "Scripts/UIManager.h"
 #include "app/ConsoleOverlay.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
@@ -84,6 +85,7 @@ GameApp::GameApp(const GameOptions& options)
     Menu_UI_Controllers::registerStatics(engine_->statics());
     SteeringWheelScript::registerStatics(engine_->statics());
     Timer::registerStatics(engine_->statics());
+    UIManager::registerStatics(engine_->statics());
     registerCommands();
 }
 

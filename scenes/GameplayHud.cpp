@@ -94,18 +94,19 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     hud::paint(timer, UiShape::Rect, hud::kPanel);
     engine::UiText& time = hud::label(timer, "00 : 00", 42.0f);
 
-    SceneObject& score = hud::pinned(canvas, "Score", kTopRight, {-kEdge, -kEdge}, {210.0f, 70.0f});
-    hud::paint(score, UiShape::Rect, hud::kPanel);
-    hud::textLine(score, "Caption", {0.0f, 0.5f}, {16.0f, 0.0f}, {90.0f, 40.0f}, "SCORE", 20.0f, hud::kMuted,
+    // Under the clock, in the middle of the top edge; the minimap has the top right corner.
+    SceneObject& score = hud::pinned(canvas, "Score", kTopMiddle, {0.0f, -(kEdge + 78.0f)}, {230.0f, 46.0f});
+    hud::paint(score, UiShape::Rect, hud::kChip);
+    hud::textLine(score, "Caption", {0.0f, 0.5f}, {14.0f, 0.0f}, {100.0f, 36.0f}, "SCORE", 19.0f, hud::kMuted,
                   engine::TextAlign::Left);
-    engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-16.0f, 0.0f}, {100.0f, 50.0f}, "0",
-                                           38.0f, hud::kGold, engine::TextAlign::Right);
+    engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
+                                           32.0f, hud::kGold, engine::TextAlign::Right);
 
-    SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopRight, {-kEdge, -(kEdge + 76.0f)}, {210.0f, 26.0f});
-    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 18.0f, hud::kMuted, engine::TextAlign::Right);
+    SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {260.0f, 24.0f});
+    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, hud::kMuted, engine::TextAlign::Left);
 
     SceneObject& bar = canvas.createChild("ParkingBar", false);
-    bar.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 86.0f)}, {380.0f, 30.0f});
+    bar.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
     hud::paint(bar, UiShape::Rect, hud::kPanel);
     SceneObject& fill = hud::pinned(bar, "Fill", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f});
     auto& fillImage = fill.addComponent<engine::UiImage>();
@@ -116,7 +117,7 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     hud::textLine(bar, "Caption", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f}, "PARKING", 18.0f);
 
     SceneObject& wrongWay = canvas.createChild("WrongWayWarning", false);
-    wrongWay.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 132.0f)}, {440.0f, 70.0f});
+    wrongWay.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 180.0f)}, {440.0f, 70.0f});
     hud::paint(wrongWay, UiShape::Rect, hud::kStop);
     hud::label(wrongWay, "WRONG WAY!", 40.0f);
 
@@ -135,7 +136,7 @@ void buttonRow(SceneObject& panel, std::initializer_list<std::pair<const char*, 
     float x = -width * 0.5f + kDialogButton.x * 0.5f;
     bool first = true;
     for (const auto& [name, captionAndBinding] : row) {
-        hud::button(panel, name, kBottomMiddle, {x, 30.0f}, kDialogButton, UiShape::Rect, first ? firstFace : hud::kChip,
+        hud::button(panel, name, kBottomMiddle, {x, 30.0f}, kDialogButton, UiShape::Rect, first ? firstFace : hud::kSecondary,
                     captionAndBinding.first, 26.0f, captionAndBinding.second);
         x += kDialogButton.x + kButtonGap;
         first = false;
@@ -174,7 +175,7 @@ void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons
     buttonRow(complete, {{"MenuButton", {"MENU", menu}},
                          {"ReplayButton", {"REPLAY", {&buttons, "GameRestartLevelComplete"}}},
                          {"NextLevelButton", {"NEXT", {&buttons, "NextLevel"}}}},
-              hud::kChip);
+              hud::kSecondary);
     complete.findChild("NextLevelButton")->getComponent<engine::UiImage>()->color = hud::kGo;
 
     SceneObject& fail = hud::dialog(canvas, "GameFailDialoge", kDialogPanel, "LEVEL FAILED", hud::kStop);
@@ -219,6 +220,8 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     // Built inactive: every reference is in place before anything wakes.
     SceneObject& canvas = scene.createObject("HUD", false);
     auto& uiCanvas = canvas.addComponent<engine::UiCanvas>();
+    // Above the minimap, so that a dialog covers it too.
+    uiCanvas.sortOrder = 2;
 
     auto& ui = canvas.createChild("UIManager").addComponent<UIManager>();
     auto& buttons = canvas.createChild("Generic_UI_Controllers").addComponent<Generic_UI_Controllers>();

@@ -20,6 +20,7 @@ namespace hud {
 
 inline constexpr glm::vec4 kPanel{0.06f, 0.08f, 0.13f, 0.90f};
 inline constexpr glm::vec4 kChip{0.06f, 0.07f, 0.10f, 0.60f};
+inline constexpr glm::vec4 kSecondary{0.25f, 0.29f, 0.38f, 1.0f};
 inline constexpr glm::vec4 kScrim{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr glm::vec4 kText{0.95f, 0.96f, 0.98f, 1.0f};
 inline constexpr glm::vec4 kMuted{0.70f, 0.74f, 0.82f, 1.0f};
