@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UiPointerHandler.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScreen.h"
+#include "tests/Scripts/HudFixture.h"
+
+namespace gametest {
+namespace {
+
+struct Box {
+    std::string name;
+    glm::vec2 min, max;
+    bool overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+};
+
+class HudLayoutTest : public HudFixture {
+protected:
+    /// Everything a thumb can press or an eye must read while driving, as it is on screen now.
+    std::vector<Box> controlsOnScreen() {
+        std::vector<Box> boxes;
+        std::vector<engine::SceneObject*> widgets;
+        for (const char* panel : {"Timer", "Score", "OnScreenControls/Speedometer"}) widgets.push_back(&at(panel));
+        for (auto* handler : hud.canvas->getComponentsInChildren<engine::UiPointerHandler>()) {
+            engine::SceneObject& o = handler->object();
+            // Dialogs cover the drive on purpose; the engine's two buttons are one control, one lit over the other.
+            if (o.path().find("Dialoge") != std::string::npos || o.name() == "EngineOffButton") continue;
+            widgets.push_back(&o);
+        }
+        for (engine::SceneObject* o : widgets) {
+            if (!o->activeInHierarchy()) continue;
+            auto corners = o->getComponent<engine::UiRect>()->placement()->screenCorners();
+            Box b{o->name(), corners[0], corners[0]};
+            for (glm::vec2 c : corners) {
+                b.min = glm::min(b.min, c);
+                b.max = glm::max(b.max, c);
+            }
+            boxes.push_back(b);
+        }
+        return boxes;
+    }
+};
+
+TEST_F(HudLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnCommonPhoneShapes) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    for (const Shape& shape : {Shape{"16:9", 1280, 720}, Shape{"19.5:9", 1560, 720}, Shape{"4:3", 960, 720}}) {
+        engine.services().get<engine::UiScreen>().resize(shape.width, shape.height);
+        for (int steering : {1, 2, 3}) {
+            for (bool manual : {false, true}) {
+                SCOPED_TRACE(std::string(shape.name) + " steering " + std::to_string(steering) +
+                             (manual ? " manual" : " automatic"));
+                prefs->setInt("SteeringControlType", steering);
+                startLevel();
+                if (manual) {
+                    click("TransmissionButton");
+                    click("TransmissionButton");
+                }
+                frames(2);
+                std::vector<Box> boxes = controlsOnScreen();
+                std::vector<std::string> names;
+                for (const Box& b : boxes) names.push_back(b.name);
+                EXPECT_EQ(std::count(names.begin(), names.end(), "SteeringWheel"), steering == 1 ? 1 : 0);
+                EXPECT_EQ(std::count(names.begin(), names.end(), "Handbrake"), manual ? 0 : 1);
+                EXPECT_EQ(std::count(names.begin(), names.end(), "GearUp"), manual ? 1 : 0);
+                for (std::size_t i = 0; i < boxes.size(); ++i) {
+                    EXPECT_GE(boxes[i].min.x, 0.0f) << boxes[i].name;
+                    EXPECT_GE(boxes[i].min.y, 0.0f) << boxes[i].name;
+                    EXPECT_LE(boxes[i].max.x, static_cast<float>(shape.width)) << boxes[i].name;
+                    EXPECT_LE(boxes[i].max.y, static_cast<float>(shape.height)) << boxes[i].name;
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                        EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, TheBrakeGoesUnderTheLeftThumbOnlyWhenTiltSteers) {
+    for (int steering : {1, 2, 3}) {
+        prefs->setInt("SteeringControlType", steering);
+        startLevel();
+        frames(1);
+        glm::vec2 brake = *engine::UiEventSystem::centreOf(at("OnScreenControls/Brake"));
+        EXPECT_EQ(brake.x < 640.0f, steering == 3) << steering;
+    }
+}
+
+TEST_F(HudLayoutTest, InTheWheelModeTheHudsWheelSteersTheCar) {
+    prefs->setInt("SteeringControlType", 1);
+    startLevel();
+    frames(1);
+    glm::vec2 centre = *engine::UiEventSystem::centreOf(at("OnScreenControls/SteeringWheel"));
+    engine::Input& input = engine.get<engine::Input>();
+    input.pointerEvent(1, centre + glm::vec2(0.0f, -100.0f), true);
+    frames(1);
+    for (float a = 10.0f; a <= 90.0f; a += 10.0f) {
+        input.pointerMove(1, centre + 100.0f * glm::vec2(std::sin(glm::radians(a)), -std::cos(glm::radians(a))));
+        frames(1);
+    }
+    EXPECT_NEAR(SteeringWheelScript::wheelAngle, 90.0f, 0.1f);
+    EXPECT_FALSE(at("OnScreenControls/Wheel").activeSelf()) << "the kit's own wheel stays away";
+    frames(1);
+    EXPECT_NEAR(input.axis("Horizontal"), 90.0f / 200.0f, 0.02f) << "the driving controls steer by it";
+}
+
+}  // namespace
+}  // namespace gametest
