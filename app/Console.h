@@ -20,8 +20,13 @@ public:
 /// What a command asks of whoever drives the frames: let this many frames or seconds pass before the
 /// next command runs (headless: at once; window: in real time).
 struct CommandResult {
+    CommandResult() = default;
+    CommandResult(int frameCount, double secondCount) : frames(frameCount), seconds(secondCount) {}
+
     int frames = 0;
     double seconds = 0.0;
+    /// Frames pass until this says true (a command that finishes over many frames, like `bot`).
+    std::function<bool()> until;
 };
 
 using ConsoleOutput = std::function<void(const std::string& line)>;

@@ -19,7 +19,9 @@
 #include "app/ScriptRunner.h"
 #include "PluginExtras/Scripts/ServiceSettings.h"
 #include "app/commands/AdsCommands.h"
+#include "app/bot/LevelProver.h"
 #include "app/commands/AudioCommands.h"
+#include "app/commands/BotCommands.h"
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
 #include "app/commands/UiCommands.h"
@@ -45,8 +47,8 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiScreen.h"
 #include "scenes/AdsmanagerTemplate.h"
-#include "scenes/content/ContentDir.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/ContentDir.h"
 
 namespace app {
 
@@ -61,6 +63,8 @@ GameApp::GameApp(const GameOptions& options)
     : options_(options),
       // Headless output is compared by scripts: log lines go to stderr so stdout holds command output only.
       log_(options.headless ? engine::Log::Echo::Stderr : engine::Log::Echo::Stdout) {
+    // The prover plays every level from a clean slate and must leave the player's progress alone.
+    if (options_.proveLevels) options_.inMemoryPrefs = true;
     try {
         dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(kGameName) : options_.dataDir;
         dataDirProblem_ = engine::prepareDataDir(dataDir_);
@@ -182,6 +186,7 @@ void GameApp::registerCommands() {
     addUiCommands(*console_, *engine_);
     addVehicleCommands(*console_, *engine_);
     addAdsCommands(*console_, *engine_);
+    addBotCommands(*console_, *engine_);
     console_->add("screenshot", "screenshot FILE", [this](const engine::TextArgs& args, const ConsoleOutput&) {
         if (args.size() != 1) throw CommandError("usage: screenshot FILE");
         if (!engine_->get<engine::RenderSystem>().saveScreenshot(args[0]))
@@ -191,6 +196,7 @@ void GameApp::registerCommands() {
 }
 
 int GameApp::run() {
+    if (options_.proveLevels) return LevelProver::run(*engine_, std::cout);
     // Until the game's own scenes are playable, the window opens on the proving ground.
     constexpr int kFirstPlayableScene = 3;
     std::optional<int> first = options_.scene;

@@ -16,6 +16,8 @@ struct GameOptions {
     bool inMemoryPrefs = false;             ///< a throwaway store (tests, bots)
     std::filesystem::path contentDir;       ///< empty: the content folder of the source tree
     std::optional<std::string> remoteConfigUrl;  ///< overrides the URL in content/services.json
+    bool checkContent = false;              ///< validate every content file, print each problem, exit
+    bool proveLevels = false;               ///< run the bot on every level in both modes (in memory), exit
 };
 
 }  // namespace app

@@ -17,6 +17,7 @@ void ScriptRunner::runUntilWait() {
         CommandResult result = console_.execute(line);
         framesLeft_ = result.frames;
         secondsLeft_ = result.seconds;
+        until_ = std::move(result.until);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ public:
     /// One frame of `realSeconds` has passed.
     void frameElapsed(double realSeconds);
 
-    bool waiting() const { return framesLeft_ > 0 || secondsLeft_ > 0.0; }
+    bool waiting() const { return framesLeft_ > 0 || secondsLeft_ > 0.0 || (until_ && !until_()); }
     bool finished() const { return finished_ && !waiting(); }
 
 private:
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<std::istream> input_;
     int framesLeft_ = 0;
     double secondsLeft_ = 0.0;
+    std::function<bool()> until_;
     bool finished_ = false;
 };
 

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "scenes/content/ContentCheck.h"
+#include "scenes/content/ContentDir.h"
+#include "scenes/content/ContentCheck.h"
+#include "scenes/content/ContentDir.h"
 #include "platform/core/NumberArgs.h"
 
 int main(int argc, char** argv) {
@@ -20,8 +24,19 @@ int main(int argc, char** argv) {
     cli.add_flag("--memory-prefs", options.inMemoryPrefs, "Keep progress in memory only (tests, bots)");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files (levels, vehicles, services.json)");
     cli.add_option("--remote-config-url", options.remoteConfigUrl, "http or https URL of the remote configuration (empty: none)");
+    cli.add_flag("--check-content", options.checkContent, "Validate every content file, one line per problem");
+    cli.add_flag("--prove-levels", options.proveLevels,
+                 "Run the bot on every level in both modes and print a table (with --headless)");
     CLI11_PARSE(cli, argc, argv);
 
+    if (options.checkContent) {
+        // Content is checked without starting the game: no window, no sound, no store.
+        std::filesystem::path folder = options.contentDir.empty() ? ContentDir::builtIn() : options.contentDir;
+        std::vector<ContentError> problems = ContentCheck::run(folder);
+        for (const ContentError& problem : problems) std::cout << problem.line() << "\n";
+        if (problems.empty()) std::cout << "content: no problems in " << folder.string() << "\n";
+        return problems.empty() ? 0 : 1;
+    }
     try {
         // The console's own number reader, so that the command line refuses what the console refuses.
         if (scene) options.scene = engine::parseInteger<int>(*scene, "--scene");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
+#include "scenes/gameplay/LevelRoute.h"
 #include "scenes/gameplay/Scenery.h"
 
 using engine::SceneObject;
@@ -140,6 +141,7 @@ void LevelBuilder::build(SceneObject& level, const LevelData& data) {
         fence(level, data, 0.0f, true);
     }
     addProps(level.createChild("Props"), data.props, "prop", data.kind == LevelKind::Stunt ? -kValleyDepth : 0.0f);
+    level.addComponent<LevelRoute>(data.kind, data.start, data.route, data.limitSeconds());
     SceneObject& marker = level.createChild("vehiclepos");
     marker.transform().setLocalPosition(onGround(data.start.at, 0.05f));
     marker.transform().setLocalRotation(engine::yawRotation(data.start.yaw));

@@ -14,14 +14,18 @@ SceneObject& ParkingCourseBuilder::bay(SceneObject& parent, const GroundPose& po
     SceneObject& bay = parent.createChild("Bay");
     bay.transform().setLocalPosition(onGround(pose.at));
     bay.transform().setLocalRotation(engine::yawRotation(pose.yaw));
-    const float end = 2.0f, height = 2.4f;
+    const float height = 2.4f;
+    // Three volumes that all reach the bay's far end, open towards the way in: a vehicle driving in
+    // only ever enters them, so its last step into the bay is an entry (which is what schedules the
+    // completion) and no exit calls it off. The whole bay and the part short of the last metre count
+    // every collider (10 pairs once the tail is in); the front strip adds the nose as a margin.
     struct Part {
         const char* name;
-        float z, depth;
+        float depth;
     };
-    for (const Part& p : {Part{"BayWhole", 0.0f, kBayLength}, Part{"BayFront", -(kBayLength - end) * 0.5f, end},
-                          Part{"BayMiddle", 0.0f, 1.6f}, Part{"BayRear", (kBayLength - end) * 0.5f, end}})
-        scenery::volume(bay, p.name, "parking", {0, 0, p.z}, 0.0f, {kBayWidth, height, p.depth});
+    for (const Part& p : {Part{"BayWhole", kBayLength}, Part{"BayDeep", kBayLength - 1.0f}, Part{"BayFront", 2.0f}})
+        scenery::volume(bay, p.name, "parking", {0, 0, -(kBayLength - p.depth) * 0.5f}, 0.0f,
+                        {kBayWidth, height, p.depth});
     // The approach area holds the bay and a lane behind it, wider than a vehicle is long on every side,
     // so that a vehicle has left every "parking" volume before it can leave the area.
     const float lane = 16.0f, margin = 6.0f;

@@ -11,8 +11,9 @@ class SceneObject;
 /// "Hurdles". A stunt level gets the two empty holders, so the parking detector finds its bay phase
 /// with nothing to count.
 struct ParkingCourseBuilder {
-    /// The bay, metres. Its four "parking" volumes (the whole bay, its two ends and its middle) overlap a
-    /// five-collider vehicle standing fully inside in 12 pairs, one poking out by a third in fewer than 10.
+    /// The bay, metres. A five-collider vehicle standing in it overlaps its "parking" volumes in 11 pairs;
+    /// its tenth entry comes as its tail passes into the bay (within a few tenths of a metre for every
+    /// vehicle of the garage).
     static constexpr float kBayWidth = 3.4f;
     static constexpr float kBayLength = 6.4f;
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+class LevelBot;
+
+/// Puts a bot in the loaded gameplay scene, on the route of the level being played.
+struct BotLauncher {
+    /// The new bot, or nullptr with `why` set when no level is being played.
+    static LevelBot* launch(engine::Engine& engine, std::function<void(const std::string&)> report, std::string& why);
+};

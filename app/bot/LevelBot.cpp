@@ -1,0 +1,61 @@
+#include "app/bot/LevelBot.h"
+
+#include "Scripts/EventManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TextFormat.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/VehicleController.h"
+
+LevelBot::LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::function<void(const std::string&)> report)
+    : autopilot_(start, std::move(route)), report_(std::move(report)) {}
+
+void LevelBot::OnEnable() {
+    EventManager::GameCompleteEvent.subscribe(this, &LevelBot::complete);
+    EventManager::GameFailEvent.subscribe(this, &LevelBot::fail);
+    EventManager::GameTimeUpEvent.subscribe(this, &LevelBot::timeUp);
+}
+
+void LevelBot::OnDisable() {
+    EventManager::GameCompleteEvent.unsubscribe(this, &LevelBot::complete);
+    EventManager::GameFailEvent.unsubscribe(this, &LevelBot::fail);
+    EventManager::GameTimeUpEvent.unsubscribe(this, &LevelBot::timeUp);
+}
+
+const char* LevelBot::name(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Complete:
+            return "complete";
+        case Outcome::Fail:
+            return "fail";
+        case Outcome::TimeUp:
+            return "timeup";
+    }
+    return "?";
+}
+
+void LevelBot::ended(Outcome outcome) {
+    if (outcome_) return;
+    outcome_ = outcome;
+    secondsUsed_ = engine().time().time() - startedAt_;
+    if (auto* controls = object().scene().findRoot("DrivingControls"))
+        if (auto* driving = controls->getComponent<engine::DrivingControls>()) driving->setOverride(0, 0, 0);
+    if (report_) report_(std::string("bot: ") + name(outcome) + " after " + engine::fixedDecimals(secondsUsed_, 1) + " s");
+}
+
+void LevelBot::Update() {
+    if (startedAt_ < 0.0) startedAt_ = engine().time().time() - engine().time().deltaTime();
+    if (outcome_) return;
+    engine::SceneObject* controls = object().scene().findRoot("DrivingControls");
+    auto* driving = controls ? controls->getComponent<engine::DrivingControls>() : nullptr;
+    engine::SceneObject* player = engine().scenes().findWithTag("Player");
+    if (!driving || !player) return;
+    auto* vehicle = player->getComponent<engine::VehicleController>();
+    glm::vec3 at = player->transform().position(), f = player->transform().forward();
+    Autopilot::State state;
+    state.position = {at.x, at.z};
+    glm::vec2 flat{f.x, f.z};
+    state.forward = glm::length(flat) > 0.01f ? glm::normalize(flat) : glm::vec2(0, -1);
+    state.speedKmh = vehicle ? vehicle->forwardSpeed() * 3.6f : 0.0f;
+    Autopilot::Inputs in = autopilot_.drive(state);
+    driving->setOverride(in.throttle, in.steer, in.brake);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bot/Autopilot.h"
+#include "platform/core/Component.h"
+
+/// Drives the current level to its end with the kit's own inputs (the driving controls' override: no
+/// placing, no help), and tells how the level ended and after how much game time.
+class LevelBot : public engine::Component {
+public:
+    enum class Outcome { Complete, Fail, TimeUp };
+
+    /// The route the bot follows, and who hears the result line ("bot: complete after 41.3 s").
+    LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::function<void(const std::string&)> report);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    std::optional<Outcome> outcome() const { return outcome_; }
+    double secondsUsed() const { return secondsUsed_; }
+    static const char* name(Outcome outcome);
+
+private:
+    void ended(Outcome outcome);
+    void complete() { ended(Outcome::Complete); }
+    void fail() { ended(Outcome::Fail); }
+    void timeUp() { ended(Outcome::TimeUp); }
+
+    Autopilot autopilot_;
+    std::function<void(const std::string&)> report_;
+    std::optional<Outcome> outcome_;
+    double startedAt_ = -1.0;
+    double secondsUsed_ = 0.0;
+};

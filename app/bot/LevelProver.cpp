@@ -1,0 +1,72 @@
+#include "app/bot/LevelProver.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Scripts/Menu_UI_Controllers.h"
+#include "app/bot/BotLauncher.h"
+#include "app/bot/LevelBot.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+#include "scenes/content/ContentDir.h"
+#include "scenes/content/LevelCatalog.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kGameplayScene = 2;
+
+/// When the countdown of a limit actually ends: a minute lasts 58 s on the clock (the timer's rule).
+double runOutSeconds(const LevelData& level) {
+    return level.timeSeconds - 1.0 + 58.0 * level.timeMinutes;
+}
+
+std::string row(int level, const char* mode, const std::string& result, double used, double limit, double margin) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%5d  %-5s  %-8s  %7.1f  %7.1f  %6.1f %%", level, mode, result.c_str(), used, limit,
+                  margin * 100.0);
+    return line;
+}
+
+}  // namespace
+
+int LevelProver::run(engine::Engine& engine, std::ostream& out) {
+    LevelCatalog catalog = LevelCatalog::load(ContentDir::current());
+    auto& prefs = engine.get<engine::PrefsStore>();
+    int failures = 0;
+    out << "level  mode   result       used    limit  margin\n";
+    for (std::size_t i = 0; i < catalog.size(); ++i) {
+        for (int mode : {1, 2}) {
+            const char* modeName = mode == 1 ? "day" : "night";
+            int number = static_cast<int>(i + 1);
+            if (!catalog.levels[i]) {
+                out << row(number, modeName, "broken", 0, 0, 0) << "\n";
+                ++failures;
+                continue;
+            }
+            prefs.clear();
+            prefs.setInt("levelno", number);
+            prefs.setInt("mode", mode);
+            Menu_UI_Controllers::modeSelectionState = mode == 1 ? eModeState::Beginner : eModeState::Advanced;
+            engine.time().setTimeScale(1.0);
+            engine.loadSceneNow(kGameplayScene);
+            engine.runFrame(kFrameSeconds);
+            std::string why;
+            LevelBot* bot = BotLauncher::launch(engine, nullptr, why);
+            double limit = runOutSeconds(*catalog.levels[i]);
+            // Frames enough for the whole limit and the end's delays; a stuck bot is a failed run.
+            long frames = static_cast<long>((limit + 30.0) / kFrameSeconds);
+            engine::Handle<LevelBot> handle(bot);
+            while (handle && !handle->outcome() && frames-- > 0) engine.runFrame(kFrameSeconds);
+            std::string result = handle && handle->outcome() ? LevelBot::name(*handle->outcome()) : "stuck";
+            double used = handle ? handle->secondsUsed() : 0.0;
+            double margin = (limit - used) / limit;
+            bool passed = result == "complete" && margin >= kRequiredMargin;
+            if (!passed) ++failures;
+            out << row(number, modeName, passed || result != "complete" ? result : "tight", used, limit, margin)
+                << std::endl;
+        }
+    }
+    out << (failures == 0 ? "all levels proved" : std::to_string(failures) + " run(s) not proved") << "\n";
+    return failures == 0 ? 0 : 1;
+}

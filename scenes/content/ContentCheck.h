@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "scenes/content/ContentError.h"
+
+/// Validates every content file the game reads (the level index and its levels, the vehicles).
+struct ContentCheck {
+    static std::vector<ContentError> run(const std::filesystem::path& contentDir);
+};
