@@ -1,6 +1,57 @@
 #include "scenes/MenuScene.h"
 
+#include "Scripts/GameSettings.h"
+#include "Scripts/Menu_UI_Controllers.h"
+#include "Scripts/Menu_UI_Manager.h"
+#include "Scripts/SoundManager.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/vehicle/VehicleTunings.h"
+#include "scenes/SoundManagerBuilder.h"
+#include "scenes/content/ContentDir.h"
+#include "scenes/content/LevelCatalog.h"
+#include "scenes/content/VehicleCatalog.h"
+#include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/MenuShowroom.h"
 
-// The menu's panels arrive with their own work; until then it is an empty shell.
-void buildMenuScene(engine::Scene&) {}
+namespace {
+
+/// Prices and bars of the garage's vehicles: prices from the content, bars from the kit's tunings.
+void stockGarage(Menu_UI_Controllers& controllers, const VehicleCatalog& catalog) {
+    for (const VehicleEntry& entry : catalog.vehicles) {
+        controllers.vehicleprices.push_back(entry.price);
+        const engine::VehicleBars bars = engine::VehicleTunings::bars(engine::VehicleTunings::byName(entry.tuning));
+        controllers.vehicleProperties.push_back({bars.speed, bars.handling, bars.brake});
+    }
+}
+
+}  // namespace
+
+void buildMenuScene(engine::Scene& scene) {
+    const VehicleCatalog vehicles = VehicleCatalog::load(ContentDir::current());
+    const std::size_t levelCount = LevelCatalog::load(ContentDir::current()).size();
+
+    SoundManager& sound = buildSoundManager(scene);
+    auto& manager = scene.createObject("MenuManager").addComponent<Menu_UI_Manager>();
+    auto& controllers = scene.createObject("MenuControllers").addComponent<Menu_UI_Controllers>();
+    // Always active, so that the stored settings (sound and music above all) apply from the first screen.
+    auto& settings = scene.createObject("GameSettings").addComponent<GameSettings>();
+    settings.checksound = &sound;
+
+    engine::SceneObject& canvas = scene.createObject("MenuCanvas");
+    canvas.addComponent<engine::UiCanvas>();
+    MenuPanels panels{canvas, manager, controllers};
+    panels.header();
+    panels.modeSelection();
+    panels.garage();
+    panels.levelSelection(levelCount);
+    panels.settings(settings);
+    panels.exitConfirmation();
+    panels.loading();
+
+    engine::SceneObject& list = MenuShowroom::build(scene, vehicles, *panels.vehicleNameLabel().getComponent<engine::UiText>());
+    controllers.Vehicles = &list;
+    if (list.childCount() > 0) controllers.prevSelectedVehicle = list.child(0);
+    stockGarage(controllers, vehicles);
+}

@@ -1,0 +1,5 @@
+#include "Scripts/VehicleNamePlate.h"
+
+void VehicleNamePlate::OnEnable() {
+    if (label) label->setText(displayName);
+}
