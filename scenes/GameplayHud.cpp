@@ -102,8 +102,9 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
                                            32.0f, hud::kGold, engine::TextAlign::Right);
 
-    SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {260.0f, 24.0f});
-    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, hud::kMuted, engine::TextAlign::Left);
+    SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {190.0f, 26.0f});
+    hud::paint(fps, UiShape::Rect, hud::kChip);
+    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, hud::kMuted);
 
     SceneObject& bar = canvas.createChild("ParkingBar", false);
     bar.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
