@@ -1,5 +1,6 @@
 #include "Scripts/Game_EndStatus_Manager.h"
 
+#include "PluginExtras/Scripts/FireBaseManager.h"
 #include "Scripts/EventManager.h"
 #include "Scripts/StoredChoice.h"
 #include "platform/core/Engine.h"
@@ -20,10 +21,12 @@ void Game_EndStatus_Manager::OnDisable() {
 void Game_EndStatus_Manager::LevelComplete() {
     engine().time().setTimeScale(0.0);
     engine::PrefsStore& prefs = engine().get<engine::PrefsStore>();
-    engine().log().write("level complete : " + std::to_string(prefs.getInt("levelno")));
+    int stored = prefs.getInt("levelno");
+    engine().log().write("level complete : " + std::to_string(stored));
+    if (FireBaseManager::Instance) FireBaseManager::Instance->AnalyticsLevelComplete("loop_rush", "both", stored);
     // The level played, which is the stored one unless that was out of range (then the nearest was played).
     int completed = levelCount > 0 ? StoredChoice::levelNumber(prefs, static_cast<std::size_t>(levelCount))
-                                   : prefs.getInt("levelno");
+                                   : stored;
     prefs.setInt("levelno", completed + 1);
     prefs.setInt("LevelLock" + std::to_string(completed), 1);
     prefs.setInt("cash", prefs.getInt("cash") + kCompletionBonus);

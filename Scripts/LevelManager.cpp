@@ -1,5 +1,6 @@
 #include "Scripts/LevelManager.h"
 
+#include "PluginExtras/Scripts/FireBaseManager.h"
 #include "Scripts/Constants.h"
 #include "Scripts/EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
@@ -26,7 +27,9 @@ void LevelManager::Start() {
     engine().time().setTimeScale(1.0);
     EventManager::SetModeStateEvent.raise(Menu_UI_Controllers::modeSelectionState);
     currentLevel().setActive(true);
-    engine().log().write("level no : " + std::to_string(engine().get<engine::PrefsStore>().getInt("levelno")));
+    int levelno = engine().get<engine::PrefsStore>().getInt("levelno");
+    engine().log().write("level no : " + std::to_string(levelno));
+    if (FireBaseManager::Instance) FireBaseManager::Instance->AnalyticsLevelStart("loop_rush", "both", levelno);
 }
 
 void LevelManager::GetVehiclePos(engine::ObjectRef vehicle) {

@@ -13,15 +13,13 @@ struct GroundPose {
     float yaw = 0.0f;
 };
 
-/// One piece of a stunt route; the pieces snap end to end from the start marker.
-/// - "road": a straight deck `length` long;
-/// - "turn": a curve of `radius` through `degrees` (positive turns left);
-/// - "kicker": a ramp rising `rise` over `length` at the deck's end, for a jump;
-/// - "gap": `length` metres of nothing (a vehicle that falls in meets the level's "over" floor);
-/// - "landing": a ramp coming down `rise` over `length` onto the deck;
-/// - "loop": the kit's drivable loop (it leaves along a line parallel to the way in, shifted sideways);
-/// - "volume": a trigger across the deck here, tagged `tag` ("check1/2/3", "slowmotion", "over");
-/// - "finish": the finish arch with its "finalcheck" volume, then `length` metres of run-out deck.
+/// One piece of a stunt route; the pieces snap end to end from the start marker. The road pieces are the
+/// scenery kit's, by name: "straight" (`length`), "curve" (`radius`, `degrees`, positive turns left),
+/// "ramp" (a hill: `rise` over `length`, negative descends), "kicker", "gap" and "landing" (a jump), and
+/// "loop" (the kit's drivable loop, which leaves 8 m to the right). Two more are the level's own:
+/// - "volume": a trigger across the road here, tagged `tag` ("check1/2/3", "slowmotion", "over"), with a
+///   gate over the scored ones;
+/// - "finish": the finish arch with its "finalcheck" volume, then `length` metres of run-out road.
 struct TrackPiece {
     std::string piece;
     float length = 0.0f;
@@ -31,8 +29,9 @@ struct TrackPiece {
     std::string tag;
 };
 
-/// A prop placed by name ("cone", "barrier", "crate", "lamp", "tree"); barriers run `length` metres.
-struct PropPlacement {
+/// A prop of the scenery kit placed by name ("cone", "barrier", "tyrewall", "lamppost", "tree", "bush",
+/// "building", "wall"); `length` sets a barrier's or wall's length (0: the kit's).
+struct PropSpot {
     std::string piece;
     GroundPose pose;
     float length = 0.0f;
@@ -62,11 +61,13 @@ struct LevelData {
     glm::vec2 boundsMax{50.0f};
     GroundPose start;
     float roadWidth = 10.0f;
+    float deckHeight = 6.0f;  ///< stunt routes run this high above the ground, on embankments
+    bool barriers = false;    ///< stunt routes: concrete barriers along the road's edges
     std::vector<TrackPiece> track;  ///< stunt routes
-    std::vector<PropPlacement> props;
+    std::vector<PropSpot> props;
     std::vector<GroundPose> rings;  ///< parking courses: in driving order
     GroundPose bay;                 ///< parking courses: the bay's centre, facing the way to park
-    std::array<std::vector<PropPlacement>, kModeCount> hurdles;  ///< parking courses, by mode
+    std::array<std::vector<PropSpot>, kModeCount> hurdles;  ///< parking courses, by mode
     std::vector<Waypoint> route;
 
     bool inside(glm::vec2 p) const {

@@ -11,9 +11,9 @@ namespace {
 
 using json = nlohmann::json;
 
-const std::set<std::string> kTrackPieces{"road", "turn", "kicker", "gap", "landing", "loop", "volume", "finish"};
+const std::set<std::string> kTrackPieces{"straight", "curve", "ramp", "kicker", "gap", "landing", "loop", "volume", "finish"};
 const std::set<std::string> kVolumeTags{"check1", "check2", "check3", "slowmotion", "over"};
-const std::set<std::string> kProps{"cone", "barrier", "crate", "lamp", "tree"};
+const std::set<std::string> kProps{"cone", "barrier", "tyrewall", "lamppost", "tree", "bush", "building", "wall"};
 constexpr double kFar = 5000.0;  // metres: no level reaches further from its origin
 
 GroundPose readPose(JsonFields& f, const json& node, const std::string& at) {
@@ -34,13 +34,17 @@ TrackPiece readPiece(JsonFields& f, const json& node, const std::string& at) {
         f.problem(JsonFields::path(at, "piece"), "names no track piece: '" + piece.piece + "'");
         return piece;
     }
-    if (piece.piece == "road" || piece.piece == "gap")
+    if (piece.piece == "straight" || piece.piece == "gap")
         piece.length = static_cast<float>(f.number(node, at, "length", 1.0, 1000.0));
     if (piece.piece == "kicker" || piece.piece == "landing") {
         piece.length = static_cast<float>(f.number(node, at, "length", 4.0, 60.0));
         piece.rise = static_cast<float>(f.number(node, at, "rise", 0.5, 10.0));
     }
-    if (piece.piece == "turn") {
+    if (piece.piece == "ramp") {
+        piece.length = static_cast<float>(f.number(node, at, "length", 10.0, 200.0));
+        piece.rise = static_cast<float>(f.number(node, at, "rise", -10.0, 10.0));
+    }
+    if (piece.piece == "curve") {
         piece.degrees = static_cast<float>(f.number(node, at, "degrees", -180.0, 180.0));
         piece.radius = static_cast<float>(f.number(node, at, "radius", 10.0, 500.0));
     }
@@ -54,19 +58,20 @@ TrackPiece readPiece(JsonFields& f, const json& node, const std::string& at) {
     return piece;
 }
 
-PropPlacement readProp(JsonFields& f, const json& node, const std::string& at) {
-    PropPlacement prop;
+PropSpot readProp(JsonFields& f, const json& node, const std::string& at) {
+    PropSpot prop;
     prop.piece = f.text(node, at, "piece");
     if (!prop.piece.empty() && !kProps.count(prop.piece))
         f.problem(JsonFields::path(at, "piece"), "names no prop: '" + prop.piece + "'");
     prop.pose = readPose(f, node, at);
-    if (prop.piece == "barrier") prop.length = static_cast<float>(f.number(node, at, "length", 1.0, 500.0));
+    if (prop.piece == "barrier" || prop.piece == "wall")
+        prop.length = static_cast<float>(f.number(node, at, "length", 1.0, 500.0, 0.0));
     return prop;
 }
 
-std::vector<PropPlacement> readProps(JsonFields& f, const LevelData& level, const json& node, const std::string& at,
+std::vector<PropSpot> readProps(JsonFields& f, const LevelData& level, const json& node, const std::string& at,
                                      const std::string& key) {
-    std::vector<PropPlacement> props;
+    std::vector<PropSpot> props;
     const json& list = f.array(node, at, key, false);
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string where = JsonFields::path(JsonFields::path(at, key), i);
@@ -97,6 +102,13 @@ void readRoute(JsonFields& f, LevelData& level, const json& root) {
 
 void readStunt(JsonFields& f, LevelData& level, const json& root) {
     level.roadWidth = static_cast<float>(f.number(root, "", "roadWidth", 6.0, 30.0, 10.0));
+    level.deckHeight = static_cast<float>(f.number(root, "", "height", 4.0, 40.0, 6.0));
+    if (const json* barriers = f.member(root, "", "barriers", false)) {
+        if (barriers->is_boolean())
+            level.barriers = barriers->get<bool>();
+        else
+            f.problem("/barriers", "should be true or false");
+    }
     const json& track = f.array(root, "", "track");
     int finishes = 0;
     for (std::size_t i = 0; i < track.size(); ++i) {

@@ -7,12 +7,11 @@ class SceneObject;
 }
 
 /// Builds one level's own objects under its level object (a child of the level container): the ground,
-/// the route or the lot, the stunt volumes, props, the fence, the "over" floor that ends the level for a
-/// vehicle that falls, and the start marker "vehiclepos".
+/// the route (road pieces of the scenery kit, snapped end to end) or the lot, the stunt volumes, props,
+/// the fence, the "over" floor that ends the level for a vehicle that falls, and the start marker
+/// "vehiclepos".
 struct LevelBuilder {
-    /// Height of a stunt route's deck above the valley floor; parking lots lie on the ground.
-    static constexpr float kValleyDepth = 24.0f;
-    /// A vehicle this far below its level's surface has fallen: the "over" floor starts here.
+    /// A vehicle this far below a stunt route has fallen off it: the "over" floor reaches up to here.
     static constexpr float kFallDepth = 3.0f;
 
     static void build(engine::SceneObject& level, const LevelData& data);

@@ -1,7 +1,10 @@
 #include "scenes/gameplay/ParkingCourseBuilder.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scenery/CourseMarkers.h"
+#include "platform/scenery/ParkingLot.h"
+#include "platform/scenery/SceneryProps.h"
 #include "scenes/gameplay/Scenery.h"
 
 using engine::SceneObject;
@@ -32,19 +35,9 @@ SceneObject& ParkingCourseBuilder::bay(SceneObject& parent, const GroundPose& po
     scenery::volume(bay, "Approach", "parkingenter", {0, 0, (lane - margin) * 0.5f}, 0.0f,
                     {kBayWidth + 2.0f * margin, height, kBayLength + lane + margin});
     scenery::volume(bay, "Direction", "directions", {0, 0, lane * 0.5f}, 0.0f, {kBayWidth + 4.0f, height, kBayLength + lane});
-    for (float side : {-1.0f, 1.0f})
-        scenery::paint(bay, side < 0 ? "LineLeft" : "LineRight", {side * (kBayWidth * 0.5f + 0.08f), 0, kBayLength * 0.5f},
-                       0.0f, kBayLength, 0.15f, scenery::Palette::linePaint);
-    scenery::paint(bay, "LineEnd", {-(kBayWidth * 0.5f + 0.15f), 0, -kBayLength * 0.5f - 0.08f}, 90.0f, kBayWidth + 0.3f,
-                   0.15f, scenery::Palette::linePaint);
-    SceneObject& glow = bay.createChild("Glow");
-    glow.transform().setLocalPosition({0, 0.03f, 0});
-    glow.addComponent<engine::MeshRenderer>(engine::MeshDesc{engine::MeshShape::Box, {kBayWidth, 0.02f, kBayLength}},
-                                            scenery::Palette::bayGlow)
-        .castShadows = false;
-    for (int i = 0; i < 3; ++i)
-        scenery::paint(bay, "Arrow" + std::to_string(i), {0, 0, kBayLength * 0.5f + 3.0f + 4.0f * static_cast<float>(i)},
-                       0.0f, 1.6f, 0.5f, scenery::Palette::arrow);
+    engine::paintBay(bay, glm::vec3(0.0f), 0.0f, kBayWidth, kBayLength, true);
+    for (int i = 0; i < 2; ++i)
+        engine::paintArrow(bay, {0, 0, kBayLength * 0.5f + 3.5f + 5.0f * static_cast<float>(i)}, 0.0f);
     return bay;
 }
 
@@ -53,15 +46,15 @@ void ParkingCourseBuilder::build(SceneObject& node, const LevelData& data, std::
     SceneObject& parking = node.createChild("Parking", false);
     SceneObject& hurdles = node.createChild("Hurdles");
     if (data.kind != LevelKind::Parking) return;
-    for (std::size_t i = 0; i < data.rings.size(); ++i)
-        scenery::ring(rings, "Ring" + std::to_string(i + 1), onGround(data.rings[i].at), data.rings[i].yaw);
-    bay(parking, data.bay);
-    int n = 0;
-    for (const PropPlacement& p : data.hurdles[mode]) {
-        std::string name = p.piece + std::to_string(n++);
-        glm::vec3 at = onGround(p.pose.at);
-        if (p.piece == "cone") scenery::cone(hurdles, name, "hurdle", at);
-        else if (p.piece == "crate") scenery::crate(hurdles, name, "hurdle", at, p.pose.yaw);
-        else if (p.piece == "barrier") scenery::barrier(hurdles, name, "hurdle", at, p.pose.yaw, p.length);
+    for (std::size_t i = 0; i < data.rings.size(); ++i) {
+        // The ring itself is the volume to pass; its children are what shows (and what the highlight paints).
+        SceneObject& ring = engine::addCheckpointRing(rings, onGround(data.rings[i].at), data.rings[i].yaw, 3.0f);
+        ring.setName("Ring" + std::to_string(i + 1));
+        ring.setTag("checkpoint");
+        ring.addComponent<engine::BoxCollider>(glm::vec3(6.0f, 4.0f, 1.0f), glm::vec3(0, 2.0f, 0)).isTrigger = true;
     }
+    bay(parking, data.bay);
+    for (const PropSpot& p : data.hurdles[mode])
+        engine::addProp(hurdles, {*engine::propKindByName(p.piece), onGround(p.pose.at), p.pose.yaw, {p.length, 0, 0}})
+            .setTag("hurdle");
 }
