@@ -37,7 +37,7 @@ const FloatRow kFloats[] = {
     {&S::maxSteerDegrees,                   {  36.0f,    32.0f,   31.0f,   34.0f,   40.0f}},
     {&S::highSpeedSteerFactor,              {  0.35f,     0.3f,    0.4f,    0.3f,    0.5f}},
     {&S::highSpeedKmh,                      { 130.0f,   140.0f,  110.0f,  160.0f,  100.0f}},
-    {&S::suspensionStiffness,               {  70.0f,    65.0f,   60.0f,   85.0f,   50.0f}},
+    {&S::suspensionStiffness,               {  70.0f,   110.0f,   60.0f,   85.0f,   50.0f}},
     {&S::compressionDamping,                {   5.9f,     5.6f,    5.4f,    6.5f,    4.9f}},
     {&S::reboundDamping,                    {   9.2f,     8.9f,    8.5f,   10.1f,    7.8f}},
     {&S::suspensionRestLength,              {  0.30f,    0.32f,   0.38f,   0.25f,   0.45f}},

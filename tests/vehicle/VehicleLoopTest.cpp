@@ -120,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, LoopAtLevelSpeed, ::testing::ValuesIn(engine::
 
 /// Hands off the wheel and the throttle held from the entry on, at the speeds a player brings to a loop
 /// (0: floored all the way from the proving ground's start): it must come out upright heading along its
-/// exit line, so a touch of steering keeps it on the exit strip. The rear-driven muscle and sports cars
-/// under full power still leave 5-10 degrees off and are not held here yet.
+/// exit line, so a touch of steering keeps it on the exit strip. Not held yet: the sports car, which
+/// leaves 5-10 degrees off under full power, and the muscle and sports cars floored into the loop at
+/// 131 and 146 km/h, which do not come out.
 class LoopHandsOff : public LoopRun, public ::testing::WithParamInterface<std::tuple<std::string, float>> {};
 
 TEST_P(LoopHandsOff, ComesOutHeadingAlongItsExitLine) {
@@ -143,6 +144,9 @@ std::string loopCaseName(const ::testing::TestParamInfo<std::tuple<std::string, 
 INSTANTIATE_TEST_SUITE_P(Vehicle, LoopHandsOff,
                          ::testing::Combine(::testing::Values("hatchback", "suv", "buggy"),
                                             ::testing::Values(60.0f, 80.0f, 100.0f, 0.0f)),
+                         loopCaseName);
+INSTANTIATE_TEST_SUITE_P(Muscle, LoopHandsOff,
+                         ::testing::Combine(::testing::Values("muscle"), ::testing::Values(60.0f, 80.0f, 100.0f)),
                          loopCaseName);
 
 TEST_F(LoopRun, VehicleLoopTooSlowFallsOffTheTop) {
