@@ -95,8 +95,10 @@ SceneObject& addDriver(SceneObject& vehicle, glm::vec3 eye) {
     // Built inactive, so nothing starts before every reference is in place.
     SceneObject& driver = vehicle.createChild("Driver", false);
     driver.transform().setLocalPosition(eye);
-    look(part(driver, "Head", {0.0f, 0.0f, 0.13f}), {MeshShape::Sphere, {1, 1, 1}, 0.1f}, kSkin);
-    look(part(driver, "Torso", {0.0f, -0.42f, 0.14f}), {MeshShape::Box, {0.4f, 0.5f, 0.22f}}, kJacket);
+    // Head and torso hide in the driver view, where the camera sits at the eyes; arms and wheel stay.
+    SceneObject& body = part(driver, "Body", {0.0f, 0.0f, 0.0f});
+    look(part(body, "Head", {0.0f, 0.0f, 0.13f}), {MeshShape::Sphere, {1, 1, 1}, 0.1f}, kSkin);
+    look(part(body, "Torso", {0.0f, -0.42f, 0.14f}), {MeshShape::Box, {0.4f, 0.5f, 0.22f}}, kJacket);
 
     // The column leans back towards the driver, so the wheel's face looks up at them.
     SceneObject& column = part(driver, "SteeringColumn", kWheelFromEye, aboutX(65.8f));

@@ -42,7 +42,8 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
 
         // On the left, as in most of the world's cars, with the hands on the wheel.
         SceneObject& driver = addDriver(vehicle, driverCam.transform().localPosition());
-        vehicle.addComponent<CheckPointsScript>().character = &driver;
+        // What the driver view hides: the head the camera would sit in, not the hands on the wheel.
+        vehicle.addComponent<CheckPointsScript>().character = driver.findChild("Body");
         auto& parking = vehicle.addComponent<ParkingDetectionScript>();
         parking.levelManager = &levelManager;
         parking.currentMaterial = kCurrentRing;
