@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Scripts/BrokenLevelDialog.h"
+#include "Scripts/CameraControler.h"
+#include "Scripts/CheckPointsScript.h"
+#include "Scripts/EventManager.h"
+#include "Scripts/UIManager.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/UiText.h"
+#include "tests/scenes/GameplayFixture.h"
+
+using namespace gameplaytest;
+
+namespace {
+
+std::vector<std::string> activeChildren(const engine::SceneObject& parent) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < parent.childCount(); ++i)
+        if (parent.child(i)->activeSelf()) names.push_back(parent.child(i)->name());
+    return names;
+}
+
+TEST_F(GameplayFixture, TheStoredVehicleIsActivatedTaggedAndPlacedOnTheStartMarker) {
+    struct Case {
+        int vehicleno;  // -99: absent
+        bool owned;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2, true, "Ranger"}, Case{2, false, "Comet"}, Case{0, false, "Comet"},
+                          Case{-99, false, "Comet"}, Case{5, true, "Comet"}, Case{-1, true, "Comet"}}) {
+        prefs().clear();
+        prefs().setInt("levelno", 4);
+        if (c.vehicleno != -99) prefs().setInt("vehicleno", c.vehicleno);
+        if (c.owned) prefs().setInt("vehicle" + std::to_string(c.vehicleno) + "lock", 1);
+        play();
+        EXPECT_EQ(activeChildren(vehicles()), std::vector<std::string>{c.expected}) << c.vehicleno;
+        ASSERT_NE(player(), nullptr);
+        EXPECT_EQ(player()->name(), c.expected);
+        engine::SceneObject* marker = at("Levels/Level04/vehiclepos");
+        EXPECT_EQ(Constants::lastCheckpoint, engine::ObjectRef(marker));
+        EXPECT_LT(glm::distance(player()->transform().position(), marker->transform().position()), 0.2f);
+    }
+}
+
+TEST_F(GameplayFixture, AnyStoredLevelNumberPlaysTheNearestLevelAndKeepsTheKey) {
+    struct Case {
+        int levelno;  // -99: absent
+        const char* shown;
+    };
+    for (const Case& c : {Case{7, "Level07"}, Case{-99, "Level01"}, Case{0, "Level01"}, Case{21, "Level20"},
+                          Case{1000, "Level20"}, Case{-3, "Level01"}}) {
+        prefs().clear();
+        if (c.levelno != -99) prefs().setInt("levelno", c.levelno);
+        play();
+        EXPECT_EQ(activeChildren(*at("Levels")), std::vector<std::string>{c.shown}) << c.levelno;
+        EXPECT_EQ(prefs().hasKey("levelno"), c.levelno != -99);
+        if (c.levelno != -99) {
+            EXPECT_EQ(prefs().getInt("levelno"), c.levelno);
+        }
+    }
+}
+
+TEST_F(GameplayFixture, OnlyTheCourseOfTheLevelAndModeBeingPlayedIsLive) {
+    struct Case {
+        eModeState mode;
+        const char* course;
+    };
+    for (const Case& c : {Case{eModeState::Beginner, "Day"}, Case{eModeState::Advanced, "Night"},
+                          Case{static_cast<eModeState>(0), "Day"}}) {
+        prefs().setInt("levelno", 2);
+        Menu_UI_Controllers::modeSelectionState = c.mode;
+        play();
+        EXPECT_EQ(activeChildren(*at("levelManager")), std::vector<std::string>{c.course});
+        EXPECT_EQ(activeChildren(*at(std::string("levelManager/") + c.course)), std::vector<std::string>{"Level02"});
+        EXPECT_EQ(at(std::string("levelManager/") + c.course + "/Level02/checkpoints")->child(0)->tag(),
+                  "currentcheckpoint");
+    }
+}
+
+TEST_F(GameplayFixture, TheStoredModeLightsTheScene) {
+    struct Case {
+        int mode;  // -99: absent
+        bool day;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{0, false}, Case{-99, false}}) {
+        prefs().clear();
+        if (c.mode != -99) prefs().setInt("mode", c.mode);
+        play();
+        auto* sun = at("Sun")->getComponent<engine::DirectionalLight>();
+        EXPECT_EQ(sun->intensity, c.day ? 1.0f : 0.5f) << c.mode;
+        EXPECT_EQ(sun->shadows, c.day ? engine::ShadowMode::Soft : engine::ShadowMode::None) << c.mode;
+        const auto& sky = engine().get<engine::RenderSettings>().skyMaterial;
+        EXPECT_EQ(sky.top.b > 0.5f, c.day) << c.mode;
+    }
+}
+
+/// Hears the driver-view announcements.
+class FpsListener : public engine::Component {
+public:
+    std::vector<bool> heard;
+    void OnEnable() override { CameraControler::FpsCameraEvent.subscribe(this, &FpsListener::hear); }
+    void OnDisable() override { CameraControler::FpsCameraEvent.unsubscribe(this, &FpsListener::hear); }
+    void hear(bool driver) { heard.push_back(driver); }
+};
+
+TEST_F(GameplayFixture, TheCameraButtonCyclesDriverOrbitAndChaseViews) {
+    play();
+    auto& listener = engine().scenes().current()->createObject("Listener").addComponent<FpsListener>();
+    auto* cameras = at("CameraControler")->getComponent<CameraControler>();
+    engine::SceneObject* driverCam = player()->findChild("drivercam");
+    engine::SceneObject* rig = at("VehicleCamera")->child(0);
+    engine::SceneObject* driver = player()->getComponent<CheckPointsScript>()->character.get();
+    std::vector<std::pair<bool, bool>> cams;  // driver camera, rig
+    std::vector<bool> driverShown;
+    for (int press = 0; press < 3; ++press) {
+        cameras->ChangeCamera();
+        cams.emplace_back(driverCam->activeSelf(), rig->activeSelf());
+        driverShown.push_back(driver->activeSelf());
+    }
+    EXPECT_EQ(listener.heard, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(cams, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, true}}));
+    EXPECT_EQ(driverShown, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(GameplayFixture, AResetBeforeAnyCheckpointReturnsTheVehicleToTheStartForASecondAtRest) {
+    prefs().setInt("levelno", 1);
+    play();
+    engine::SceneObject& car = *player();
+    glm::vec3 start = at("Levels/Level01/vehiclepos")->transform().position();
+    car.getComponent<engine::RigidBody>()->teleport(start + glm::vec3(0, 0, -40), car.transform().rotation());
+    frames(10);
+    EventManager::ResetVehicleEvent.raise();
+    frames(2);
+    EXPECT_LT(glm::distance(car.transform().position(), start), 0.1f);
+    EXPECT_TRUE(car.getComponent<engine::RigidBody>()->isKinematic());
+    frames(60);
+    EXPECT_FALSE(car.getComponent<engine::RigidBody>()->isKinematic());
+}
+
+TEST_F(GameplayFixture, TheVehiclesSoundFollowsTheSoundSettingPausesAndTheEnd) {
+    for (int sound : {0, 1}) {
+        prefs().setInt("sound", sound);
+        play();
+        engine::SceneObject* audio = player()->findChild("All Audio Sources");
+        frames(10);
+        EXPECT_EQ(audio->activeSelf(), sound == 1);
+        EventManager::GamePauseEvent.raise(true);
+        EXPECT_FALSE(audio->activeSelf());
+        EventManager::GamePauseEvent.raise(false);
+        EXPECT_EQ(audio->activeSelf(), sound == 1);
+        EventManager::GameTimeUpEvent.raise();
+        EXPECT_FALSE(audio->activeSelf());
+    }
+}
+
+TEST_F(GameplayFixture, TheCompletionDialogShowsTheCashAfterEveryAddition) {
+    prefs().setInt("levelno", 7);
+    prefs().setInt("cash", 30);
+    play();
+    EventManager::GameCompleteEvent.raise();
+    auto* ui = engine().scenes().current()->findRoot("HUD")->getComponentInChildren<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->levelCompleteCashText->text, std::to_string(prefs().getInt("cash")));
+    EXPECT_GE(prefs().getInt("cash"), 30 + 2500);
+    EXPECT_EQ(prefs().getInt("levelno"), 8);
+}
+
+TEST_F(GameplayFixture, ABrokenLevelIsRefusedWithAMessageAndAWayToTheMenu) {
+    std::filesystem::path content = data.path() / "content";
+    std::filesystem::copy(ContentDir::builtIn(), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "levels" / "level03.json") << R"({"name": "Broken", "kind": "stunt", "time": {"min": -1, "sec": 0}})";
+    ContentDir::use(content);
+    prefs().setInt("levelno", 3);
+    play();
+    EXPECT_EQ(at("Vehicles"), nullptr);
+    engine::SceneObject* dialog = at("BrokenLevel/Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild("Problem0")->getComponent<engine::UiText>()->text,
+              "levels/level03.json: /time/min: should be within 0..99, is -1");
+    at("BrokenLevel")->getComponent<BrokenLevelDialog>()->ToMenu();
+    frames(1);
+    EXPECT_EQ(engine().scenes().current()->buildIndex(), 1);
+
+    prefs().setInt("levelno", 4);  // the other levels still play
+    play();
+    EXPECT_NE(player(), nullptr);
+}
+
+}  // namespace
