@@ -120,19 +120,17 @@ void AdsManager::StartInitializationProcessOfAds() {
 }
 
 void AdsManager::InitAds() {
+    // The SDK starts once per run. A second start (the dialog hidden again while the SDK is still
+    // coming up) would subscribe the ready handler again and replay the whole start-up ad sequence.
+    if (sdkStartRequested_) return;
+    sdkStartRequested_ = true;
     Logs("InitApplovin At Adsmanager");
-    // One subscription for the whole run: every further one would replay the start-up ad sequence.
-    if (!sdkHandlerSubscribed_) {
-        sdk().sdkInitialized.subscribe(this, &AdsManager::OnSdkInitialized);
-        sdkHandlerSubscribed_ = true;
-    }
+    sdk().sdkInitialized.subscribe(this, &AdsManager::OnSdkInitialized);
     sdk().setSdkKey(applovin_SDK_key);
     sdk().initialize();
 }
 
 void AdsManager::OnSdkInitialized(engine::ads::SdkConfiguration) {
-    if (startupSequenceStarted_) return;
-    startupSequenceStarted_ = true;
     if (isTestingAds) sdk().showMediationDebugger();
     LoadAppOpenAd();
     startRoutine(initallAds());

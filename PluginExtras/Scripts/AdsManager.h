@@ -122,7 +122,6 @@ private:
     void setStatusLook(const engine::ObjectRef& status, bool connected);
 
     bool duplicate_ = false;
-    bool sdkHandlerSubscribed_ = false;
+    bool sdkStartRequested_ = false;
     bool appOpenHandlerSubscribed_ = false;
-    bool startupSequenceStarted_ = false;
 };

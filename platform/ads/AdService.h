@@ -42,8 +42,9 @@ public:
     MulticastEvent<std::string, AdInfo> mrecLoaded;
     MulticastEvent<std::string, AdError> mrecLoadFailed;
 
-    // --- Full-screen ads. A load answers with loaded or load-failed; a show with displayed (or
-    // failed-to-display), then hidden when the player closes it.
+    // --- Full-screen ads. A load answers with loaded or load-failed (a unit has one load in flight: a
+    // second request meanwhile is dropped); a show with displayed (or failed-to-display), then hidden
+    // when the player closes it.
     virtual void loadInterstitial(const std::string& adUnitId) = 0;
     virtual bool isInterstitialReady(const std::string& adUnitId) const = 0;
     virtual void showInterstitial(const std::string& adUnitId, const std::string& placement = {}) = 0;

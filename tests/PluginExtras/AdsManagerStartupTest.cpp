@@ -181,6 +181,7 @@ TEST_F(AdsManagerStartup, AFocusGainWhileTheSdkStartsRunsTheStartUpOnce) {
     EXPECT_TRUE(logged("sdk not initialized"));
     run(3.0);  // and the second one too, or it has reported by now
     run(10.0);
+    EXPECT_EQ(count("InitApplovin At Adsmanager"), 1);
     EXPECT_EQ(count("Initialize Applovin Banner At Adsmanager"), 1);
     EXPECT_EQ(count("Initialize Applovin mRecBanner At Adsmanager"), 1);
     EXPECT_EQ(count("Request Applovin Interstitial At Adsmanager"), 1);
