@@ -16,8 +16,8 @@ void ProvingGroundReset::reset() {
     if (auto* body = car->getComponent<engine::RigidBody>())
         body->teleport(start, engine::yawRotation(startYawDegrees));
     if (auto* controller = car->getComponent<engine::VehicleController>())
-        controller->throttleInput = controller->brakeInput = controller->handbrakeInput = controller->steerInput =
-            0.0f;
+        controller->throttleInput = controller->brakeInput = controller->handbrakeInput =
+            controller->steerInput = 0.0f;
     if (engine::SceneObject* pivot = camera.get())
         if (auto* follow = pivot->getComponent<engine::VehicleCamera>()) follow->setTarget(vehicle);
 }

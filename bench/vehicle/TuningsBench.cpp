@@ -27,7 +27,8 @@ public:
     explicit Track(const std::string& tuning) {
         engine_.services().add(std::make_unique<engine::PhysicsWorld>());
         engine_.scenes().registerScene(0, "Track", [&](engine::Scene& s) {
-            s.createObject("Ground").addComponent<engine::BoxCollider>(glm::vec3(400, 1, 6000), glm::vec3(0, -0.5f, 0));
+            s.createObject("Ground").addComponent<engine::BoxCollider>(glm::vec3(400, 1, 6000),
+                                                                       glm::vec3(0, -0.5f, 0));
             engine::SceneObject& vehicle = s.createObject("Vehicle");
             vehicle.transform().setLocalPosition({0.0f, 0.0f, 2900.0f});
             car_ = &engine::assembleVehicle(vehicle, engine::VehicleTunings::byName(tuning));
@@ -68,7 +69,8 @@ double flooredLoopEntryKmh(const std::string& tuning) {
     engine.loadSceneNow(3);
     engine::SceneObject& vehicle = *engine.scenes().current()->findRoot("Vehicle");
     auto& car = *vehicle.getComponent<engine::VehicleController>();
-    auto& controls = *engine.scenes().current()->findRoot("DrivingControls")->getComponent<engine::DrivingControls>();
+    auto& controls =
+        *engine.scenes().current()->findRoot("DrivingControls")->getComponent<engine::DrivingControls>();
     controls.setOverride(1.0f, 0.0f, 0.0f);
     glm::vec3 ahead = vehicle.transform().forward();
     for (int i = 0; i < 60 * 60; ++i) {
@@ -119,7 +121,9 @@ void BM_Tuning(benchmark::State& state, const std::string& tuning) {
 
 [[maybe_unused]] const bool registered = [] {
     for (const std::string& name : engine::VehicleTunings::names())
-        benchmark::RegisterBenchmark(("BM_Tuning/" + name).c_str(), BM_Tuning, name)->Iterations(1)->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark(("BM_Tuning/" + name).c_str(), BM_Tuning, name)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     return true;
 }();
 

@@ -39,7 +39,8 @@ glm::vec2 yieldDirection(glm::vec2 corner) {
 }  // namespace
 
 std::optional<DrivingControlsLayout::Placed> DrivingControlsLayout::slideClear(
-    Placed p, glm::vec2 away, const std::vector<Placed>& placed, const std::function<bool(const Placed&)>& inside) const {
+    Placed p, glm::vec2 away, const std::vector<Placed>& placed,
+    const std::function<bool(const Placed&)>& inside) const {
     // A hair under the gap, so controls laid out exactly a gap apart do not count as touching.
     float clearance = gap_ - 0.01f;
     // Each slide clears one control for good, so this ends within as many steps as are placed.
@@ -95,14 +96,17 @@ DrivingControlsLayout DrivingControlsLayout::standard() {
     return layout;
 }
 
-const std::vector<DrivingControlsLayout::Control>& DrivingControlsLayout::controls(OnScreenSteering mode) const {
+const std::vector<DrivingControlsLayout::Control>& DrivingControlsLayout::controls(
+    OnScreenSteering mode) const {
     return modes_.at(index(mode));
 }
 
-void DrivingControlsLayout::place(OnScreenSteering mode, const std::string& control, std::vector<Spot> spots) {
+void DrivingControlsLayout::place(OnScreenSteering mode, const std::string& control,
+                                  std::vector<Spot> spots) {
     if (spots.empty()) throw std::invalid_argument("no place given for the control '" + control + "'");
     std::vector<Control>& controls = modes_.at(index(mode));
-    auto found = std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == control; });
+    auto found =
+        std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == control; });
     if (found == controls.end())
         throw std::invalid_argument("this steering mode shows no control '" + control + "'");
     found->spots = std::move(spots);
@@ -111,7 +115,8 @@ void DrivingControlsLayout::place(OnScreenSteering mode, const std::string& cont
 
 void DrivingControlsLayout::place(const std::string& control, const std::vector<Spot>& spots) {
     bool any = false;
-    for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
+    for (OnScreenSteering mode :
+         {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
         const std::vector<Control>& shown = controls(mode);
         if (std::any_of(shown.begin(), shown.end(), [&](const Control& c) { return c.name == control; })) {
             place(mode, control, spots);

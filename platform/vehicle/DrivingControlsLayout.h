@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,8 @@ namespace engine {
 class DrivingControlsLayout {
 public:
     struct Spot {
-        glm::vec2 corner{0.0f};    ///< 0..1 on each axis: (0,0) lower left, (1,0) lower right, (0.5,0) bottom middle
+        glm::vec2 corner{
+            0.0f};  ///< 0..1 on each axis: (0,0) lower left, (1,0) lower right, (0.5,0) bottom middle
         glm::vec2 position{0.0f};  ///< design pixels from that corner
     };
     struct Control {
@@ -46,7 +47,6 @@ public:
         glm::vec2 center() const { return (min + max) * 0.5f; }
         bool overlaps(const Placed& other) const;
     };
-
 
     /// The kit's own layout: pedals at the lower right, steering at the lower left, the speedometer at the
     /// bottom middle (with its gear badge on top).

@@ -43,8 +43,7 @@ void Gearbox::automatic(float rpm, float forwardSpeed, float groundSpeed, float 
         bool coasting = throttle < kPressed;
         // Off the throttle it changes up early, the way an automatic settles into a cruising gear.
         float upAt = coasting ? kCoastingUpShare * shiftDownRpm_ : shiftUpRpm_;
-        if (rpm > upAt && gear_ < forwardGears_)
-            engage(gear_ + 1);
+        if (rpm > upAt && gear_ < forwardGears_) engage(gear_ + 1);
         // Coasting, it holds the gear longer, as an automatic does, so engine braking stays gentle.
         else if (rpm < (coasting ? kCoastingDownShare * shiftDownRpm_ : shiftDownRpm_) && gear_ > 1)
             engage(gear_ - 1);

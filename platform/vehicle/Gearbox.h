@@ -7,8 +7,8 @@ struct VehicleSettings;
 /// The gear that is in: -1 reverse, 0 neutral, 1..n forward. The automatic mode changes up and down by
 /// engine speed, engages reverse when the brake is pressed afresh at a standstill (never by the press that
 /// brought the vehicle to a stop, so holding the brake keeps it standing) and first gear when the throttle
-/// is held at a standstill in reverse; the semi-automatic mode changes only when told, one gear at a time (... 2, 1, N, R). No drive
-/// reaches the wheels while a gear changes.
+/// is held at a standstill in reverse; the semi-automatic mode changes only when told, one gear at a time
+/// (... 2, 1, N, R). No drive reaches the wheels while a gear changes.
 class Gearbox {
 public:
     explicit Gearbox(const VehicleSettings& settings);

@@ -12,7 +12,8 @@ struct KitSettings {
     bool useSteeringWheel = false;  ///< steer with the on-screen wheel
     bool useTilt = false;           ///< steer by tilting the device
     bool automaticGear = true;      ///< with a vehicle's `semiAutomatic` off: the automatic gearbox
-    float tiltSensitivity = 0.5f;   ///< the settings slider's 0..1 (see TiltSteering); 0 is the least sensitive
+    float tiltSensitivity =
+        0.5f;  ///< the settings slider's 0..1 (see TiltSteering); 0 is the least sensitive
     SpeedUnit speedUnit = SpeedUnit::Kmh;
     float buttonSensitivity =
         3.0f;  ///< steering buttons: how fast steering grows towards full lock, per second

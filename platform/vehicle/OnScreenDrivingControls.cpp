@@ -182,7 +182,8 @@ glm::vec2 OnScreenDrivingControls::canvasSize() const {
 
 void OnScreenDrivingControls::arrange() {
     glm::vec2 size = canvasSize();
-    if (arranged_ && arrangedFor_ == steering_ && arrangedSize_ == size && arrangedRevision_ == layout_.revision())
+    if (arranged_ && arrangedFor_ == steering_ && arrangedSize_ == size &&
+        arrangedRevision_ == layout_.revision())
         return;
     arranged_ = true;
     arrangedFor_ = steering_;

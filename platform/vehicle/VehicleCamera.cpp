@@ -76,7 +76,8 @@ void VehicleCamera::orbitByDrag() {
     lastPointer_ = std::move(seen);
 }
 
-float VehicleCamera::clearDistance(glm::vec3 from, glm::vec3 back, float length, const SceneObject& target) const {
+float VehicleCamera::clearDistance(glm::vec3 from, glm::vec3 back, float length,
+                                   const SceneObject& target) const {
     const PhysicsWorld* physics = engine().find<PhysicsWorld>();
     if (!physics) return length;
     const RigidBody* own = target.getComponent<RigidBody>();
@@ -129,7 +130,8 @@ void VehicleCamera::LateUpdate() {
     float clear = clearDistance(goal, back, length, *target);
     // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
     if (const RigidBody* body = target->getComponent<RigidBody>()) {
-        glm::vec3 middle = glm::vec3(target->transform().worldMatrix() * glm::vec4(body->centerOfMass(), 1.0f));
+        glm::vec3 middle =
+            glm::vec3(target->transform().worldMatrix() * glm::vec4(body->centerOfMass(), 1.0f));
         // Pulled in towards the pivot, the eye comes closer to the middle too; a few rounds settle it.
         for (int round = 0; round < 4; ++round) {
             glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
@@ -146,8 +148,8 @@ void VehicleCamera::LateUpdate() {
     glm::vec3 eye = goal + back * current_;
     rig->transform().setPosition(eye);
     glm::vec3 look = goal - eye;
-    rig->transform().setRotation(glm::length(look) > 1e-3f ? glm::quatLookAt(glm::normalize(look), glm::vec3(0, 1, 0))
-                                                           : rotation);
+    rig->transform().setRotation(
+        glm::length(look) > 1e-3f ? glm::quatLookAt(glm::normalize(look), glm::vec3(0, 1, 0)) : rotation);
 }
 
 }  // namespace engine

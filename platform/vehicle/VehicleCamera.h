@@ -34,8 +34,8 @@ public:
     float followRate = 8.0f;          ///< position, per second
     float turnRate = 4.0f;            ///< heading, per second
     float orbitDegreesPerPixel = 0.3f;
-    float clearance = 0.35f;     ///< metres kept between the rig and geometry in the way
-    float pullOutRate = 3.0f;    ///< per second, easing back out once the way is clear
+    float clearance = 0.35f;   ///< metres kept between the rig and geometry in the way
+    float pullOutRate = 3.0f;  ///< per second, easing back out once the way is clear
 
     void setTarget(ObjectRef target);
     ObjectRef target() const { return target_; }

@@ -119,7 +119,8 @@ void placeWheels(VehicleSettings& s, const Shape& shape) {
             WheelSettings w;
             w.position = {side * shape.track * 0.5f, s.wheelRadius, (front ? -0.5f : 0.5f) * shape.wheelbase};
             w.steered = front;
-            w.driven = shape.drive == Drive::All || (front ? shape.drive == Drive::Front : shape.drive == Drive::Rear);
+            w.driven = shape.drive == Drive::All ||
+                       (front ? shape.drive == Drive::Front : shape.drive == Drive::Rear);
             w.handbrake = !front;
             s.wheels.push_back(w);
         }

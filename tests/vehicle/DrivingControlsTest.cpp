@@ -6,8 +6,8 @@
 
 #include "platform/input/DisplayOrientation.h"
 #include "platform/input/Input.h"
-#include "platform/vehicle/TiltSteering.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/TiltSteering.h"
 #include "tests/vehicle/VehicleTestSupport.h"
 
 namespace {
@@ -171,9 +171,9 @@ TEST(TiltSteering, TheStoredSliderValueSpansAUsableRangeAndZeroStillSteers) {
         float sensitivity, leanDegrees, steer;
     };
     for (const Case& c : {Case{0.5f, 30.0f, 1.0f}, Case{0.5f, 25.0f, 25.0f / 30.0f}, Case{0.5f, 35.0f, 1.0f},
-                          Case{0.5f, -15.0f, -0.5f}, Case{0.0f, 10.0f, 10.0f / 45.0f}, Case{0.0f, 45.0f, 1.0f},
-                          Case{1.0f, 7.5f, 0.5f}, Case{-3.0f, 9.0f, 0.2f}, Case{7.0f, 15.0f, 1.0f},
-                          Case{std::nanf(""), 9.0f, 0.2f}}) {
+                          Case{0.5f, -15.0f, -0.5f}, Case{0.0f, 10.0f, 10.0f / 45.0f},
+                          Case{0.0f, 45.0f, 1.0f}, Case{1.0f, 7.5f, 0.5f}, Case{-3.0f, 9.0f, 0.2f},
+                          Case{7.0f, 15.0f, 1.0f}, Case{std::nanf(""), 9.0f, 0.2f}}) {
         SCOPED_TRACE(testing::Message() << "sensitivity " << c.sensitivity << ", lean " << c.leanDegrees);
         EXPECT_NEAR(engine::TiltSteering::steer(leant(c.leanDegrees), c.sensitivity), c.steer, 1e-4f);
         // A jolt that makes the reading longer leans no further.

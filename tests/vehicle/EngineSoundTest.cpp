@@ -67,7 +67,8 @@ TEST_F(EngineSound, VehicleEngineSoundPlaysWhileRunningAndRisesWithTheRevs) {
 
 TEST_F(EngineSound, DrivingControlsEngineButtonsActOnThePlayerVehicle) {
     car->object().setTag("Player");
-    auto& controls = car->object().scene().createObject("DrivingControls").addComponent<engine::DrivingControls>();
+    auto& controls =
+        car->object().scene().createObject("DrivingControls").addComponent<engine::DrivingControls>();
     frames(1);
     controls.call("stopEngine");
     controls.setOverride(1.0f, 0.0f, 0.0f);

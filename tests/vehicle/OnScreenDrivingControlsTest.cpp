@@ -277,8 +277,8 @@ protected:
     }
     std::vector<ScreenBox> shownBoxes() {
         std::vector<ScreenBox> out;
-        for (const char* w : {"Gas", "Brake", "Handbrake", "GearUp", "GearDown", "SteerLeft", "SteerRight", "Wheel",
-                              "Speedometer", "Speedometer/Gear"})
+        for (const char* w : {"Gas", "Brake", "Handbrake", "GearUp", "GearDown", "SteerLeft", "SteerRight",
+                              "Wheel", "Speedometer", "Speedometer/Gear"})
             if (shown(w)) out.push_back(box(w));
         return out;
     }
@@ -302,14 +302,16 @@ TEST_F(ControlsLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnAnyScreenShape
         const char* name;
         int width, height;
     };
-    const Screen screens[] = {{"16:9", 1920, 1080}, {"19.5:9", 2340, 1080}, {"4:3", 1024, 768}, {"portrait", 480, 720}};
+    const Screen screens[] = {
+        {"16:9", 1920, 1080}, {"19.5:9", 2340, 1080}, {"4:3", 1024, 768}, {"portrait", 480, 720}};
     const DrivingControlsLayout::Insets notch{90.0f, 60.0f, 0.0f, 30.0f};
     for (bool hudBrake : {false, true})
         for (bool notched : {false, true})
             for (const Screen& sc : screens)
-                for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
-                    SCOPED_TRACE(testing::Message() << sc.name << " mode " << static_cast<int>(mode) << " hud brake "
-                                                    << hudBrake << " notch " << notched);
+                for (OnScreenSteering mode :
+                     {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
+                    SCOPED_TRACE(testing::Message() << sc.name << " mode " << static_cast<int>(mode)
+                                                    << " hud brake " << hudBrake << " notch " << notched);
                     if (hudBrake) moveBrakeAsTheHudDoes();
                     hud->layout().setSafeArea(notched ? notch : DrivingControlsLayout::Insets{});
                     screen.resize(sc.width, sc.height);
@@ -322,8 +324,10 @@ TEST_F(ControlsLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnAnyScreenShape
                         const ScreenBox& b = boxes[i];
                         const float slack = 0.5f;
                         EXPECT_GE(b.min.x + slack, (notched ? notch.left : 0.0f) * scale) << b.name;
-                        EXPECT_LE(b.max.x - slack, sc.width - (notched ? notch.right : 0.0f) * scale) << b.name;
-                        EXPECT_LE(b.max.y - slack, sc.height - (notched ? notch.bottom : 0.0f) * scale) << b.name;
+                        EXPECT_LE(b.max.x - slack, sc.width - (notched ? notch.right : 0.0f) * scale)
+                            << b.name;
+                        EXPECT_LE(b.max.y - slack, sc.height - (notched ? notch.bottom : 0.0f) * scale)
+                            << b.name;
                         EXPECT_GE(b.min.y + slack, 0.0f) << b.name;
                         for (std::size_t j = i + 1; j < boxes.size(); ++j)
                             if (b.name != "Speedometer" || boxes[j].name != "Speedometer/Gear") {
@@ -355,7 +359,8 @@ TEST_F(ControlsLayoutTest, TheHudsBrakeNextToTheGasLeavesTheGasToItsFinger) {
 TEST(DrivingControlsLayout, RefusesToPlaceWhatAModeDoesNotShow) {
     DrivingControlsLayout layout = DrivingControlsLayout::standard();
     int before = layout.revision();
-    EXPECT_THROW(layout.place(OnScreenSteering::Tilt, "Wheel", {{{0.0f, 0.0f}, {10.0f, 10.0f}}}), std::invalid_argument);
+    EXPECT_THROW(layout.place(OnScreenSteering::Tilt, "Wheel", {{{0.0f, 0.0f}, {10.0f, 10.0f}}}),
+                 std::invalid_argument);
     EXPECT_THROW(layout.place("Horn", {{{0.0f, 0.0f}, {10.0f, 10.0f}}}), std::invalid_argument);
     EXPECT_THROW(layout.place(OnScreenSteering::Buttons, "Brake", {}), std::invalid_argument);
     EXPECT_EQ(layout.revision(), before);

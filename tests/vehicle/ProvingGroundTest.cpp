@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <functional>
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
@@ -9,7 +10,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
-#include <functional>
 
 #include "platform/input/Input.h"
 #include "scenes/ProvingGroundReset.h"
@@ -120,17 +120,21 @@ TEST_F(ProvingGround, TheBaysEndLineJoinsItsSideLinesAndTheVehicleStartsOnTheAsp
             EXPECT_LE(std::abs(on.y), 1.0f + 1e-3f) << side;
         }
     }
-    EXPECT_NEAR(end.transform().position().x, ProvingGroundLayout::kParkingBay.x, 1e-3f) << "centred on the bay";
+    EXPECT_NEAR(end.transform().position().x, ProvingGroundLayout::kParkingBay.x, 1e-3f)
+        << "centred on the bay";
 
     for (const std::string& tuning : engine::VehicleTunings::names()) {
         build(tuning);
         SceneObject& approach = at("LoopCourse/Approach");
-        for (const engine::ChassisBox& box : vehicle->getComponent<engine::VehicleController>()->settings().chassis)
+        for (const engine::ChassisBox& box :
+             vehicle->getComponent<engine::VehicleController>()->settings().chassis)
             for (float x : {-0.5f, 0.5f})
                 for (float z : {-0.5f, 0.5f}) {
-                    glm::vec3 corner = vehicle->transform().transformPoint(box.center + box.size * glm::vec3(x, 0, z));
+                    glm::vec3 corner =
+                        vehicle->transform().transformPoint(box.center + box.size * glm::vec3(x, 0, z));
                     glm::vec2 on = withinStrip(approach, corner);
-                    EXPECT_LT(std::max(std::abs(on.x), std::abs(on.y)), 1.0f) << tuning << " stands off the asphalt";
+                    EXPECT_LT(std::max(std::abs(on.x), std::abs(on.y)), 1.0f)
+                        << tuning << " stands off the asphalt";
                 }
     }
 }
@@ -164,12 +168,13 @@ TEST_F(ProvingGround, TheBackKeyRTheResetOperationAndAFallOffTheEdgeAllBringTheV
         input.keyEvent(engine::Key::Escape, false);
         frames(1);
         EXPECT_TRUE(backAtStart());
-        EXPECT_NEAR(vehicle->transform().forward().x, std::sin(glm::radians(-ProvingGroundLayout::startYawDegrees())), 1e-3f);
+        EXPECT_NEAR(vehicle->transform().forward().x,
+                    std::sin(glm::radians(-ProvingGroundLayout::startYawDegrees())), 1e-3f);
     }
 
     // Over the edge of the ground, it falls only so far.
-    vehicle->getComponent<engine::RigidBody>()->teleport({ProvingGroundLayout::kGroundSize * 0.5f + 20.0f, 1.0f, 0.0f},
-                                                          glm::quat(1, 0, 0, 0));
+    vehicle->getComponent<engine::RigidBody>()->teleport(
+        {ProvingGroundLayout::kGroundSize * 0.5f + 20.0f, 1.0f, 0.0f}, glm::quat(1, 0, 0, 0));
     frames(5 * 60);
     EXPECT_GT(vehicle->transform().position().y, -1.0f);
     EXPECT_LT(glm::length(vehicle->transform().position() - start), 3.0f);

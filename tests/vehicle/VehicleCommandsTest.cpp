@@ -110,9 +110,11 @@ TEST_F(VehicleCommands, VehicleCommandsInspectShowsSpeedGearEngineAndColliders) 
     frames(60);
     engine::InspectFields fields;
     car->inspect(fields);
-    EXPECT_EQ(fields, (engine::InspectFields{{"speed", "0.0"}, {"gear", "1"}, {"engine", "on"}, {"colliders", "5"}}));
+    EXPECT_EQ(fields,
+              (engine::InspectFields{{"speed", "0.0"}, {"gear", "1"}, {"engine", "on"}, {"colliders", "5"}}));
     // What enters a volume: solid colliders of the body, its children's too, never a trigger it carries.
-    car->object().createChild("Roofbox").addComponent<engine::BoxCollider>(glm::vec3(1.0f), glm::vec3(0, 1.6f, 0));
+    car->object().createChild("Roofbox").addComponent<engine::BoxCollider>(glm::vec3(1.0f),
+                                                                           glm::vec3(0, 1.6f, 0));
     car->object().createChild("Sensor").addComponent<engine::BoxCollider>(glm::vec3(1.0f)).isTrigger = true;
     EXPECT_EQ(car->colliderCount(), 6);
     kit.automaticGear = false;

@@ -66,7 +66,8 @@ TEST_P(VehicleDriving, TheBrakeThatStopsTheCarKeepsItStandingAndOnlyAFreshPressR
     }
     EXPECT_EQ(car->currentGear(), -1);
     EXPECT_GT(fastest, 15.0f) << "reverse drives";
-    EXPECT_LE(fastest, car->settings().reverseTopSpeedKmh + 1.0f) << "and no faster than a believable reverse";
+    EXPECT_LE(fastest, car->settings().reverseTopSpeedKmh + 1.0f)
+        << "and no faster than a believable reverse";
 }
 
 TEST_P(VehicleDriving, AHandbrakeSpinStoppedOnTheBrakeDoesNotBackAway) {

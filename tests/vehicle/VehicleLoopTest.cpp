@@ -23,7 +23,7 @@ protected:
         float offLine = 0.0f;     ///< largest sideways miss of the exit line
         bool upright = false;
         int wheelsOnGround = 0;
-        int hiddenFrames = 0;  ///< frames the chase camera could not see the car for geometry
+        int hiddenFrames = 0;            ///< frames the chase camera could not see the car for geometry
         float exitHeadingError = 90.0f;  ///< degrees off the exit line as it reaches the flat again
     };
 
@@ -42,7 +42,8 @@ protected:
 
     /// `entryKmh` 0: full throttle from the start, as a player floors it. `handsOff`: no steering from the
     /// entry on, as a player holds straight through a loop.
-    Outcome run(const std::string& tuning, float entryKmh, bool throttleInLoop = true, bool handsOff = false) {
+    Outcome run(const std::string& tuning, float entryKmh, bool throttleInLoop = true,
+                bool handsOff = false) {
         load([&](engine::Scene& s) { buildProvingGround(s, engine::VehicleTunings::byName(tuning)); });
         SceneObject& vehicle = *scene().findRoot("Vehicle");
         auto& car = *vehicle.getComponent<engine::VehicleController>();
@@ -65,7 +66,8 @@ protected:
             float throttle = 1.0f, steer = 0.0f;
             switch (stage) {
                 case Stage::Approach:
-                    throttle = entryKmh > 0.0f ? std::clamp((entryKmh - car.speedKmh()) / 3.0f, 0.0f, 1.0f) : 1.0f;
+                    throttle =
+                        entryKmh > 0.0f ? std::clamp((entryKmh - car.speedKmh()) / 3.0f, 0.0f, 1.0f) : 1.0f;
                     steer = holdLine(ProvingGroundLayout::kLoopEntry, p, v);
                     if (glm::dot(p - ProvingGroundLayout::kLoopEntry, along) > 0.0f) {
                         stage = Stage::Loop;
@@ -138,7 +140,8 @@ TEST_P(LoopHandsOff, ComesOutHeadingAlongItsExitLine) {
 
 std::string loopCaseName(const ::testing::TestParamInfo<std::tuple<std::string, float>>& param) {
     float kmh = std::get<1>(param.param);
-    return std::get<0>(param.param) + "_" + (kmh > 0.0f ? std::to_string(static_cast<int>(kmh)) : std::string("floored"));
+    return std::get<0>(param.param) + "_" +
+           (kmh > 0.0f ? std::to_string(static_cast<int>(kmh)) : std::string("floored"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicle, LoopHandsOff,
@@ -146,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, LoopHandsOff,
                                             ::testing::Values(60.0f, 80.0f, 100.0f, 0.0f)),
                          loopCaseName);
 INSTANTIATE_TEST_SUITE_P(Muscle, LoopHandsOff,
-                         ::testing::Combine(::testing::Values("muscle"), ::testing::Values(60.0f, 80.0f, 100.0f)),
+                         ::testing::Combine(::testing::Values("muscle"),
+                                            ::testing::Values(60.0f, 80.0f, 100.0f)),
                          loopCaseName);
 
 TEST_F(LoopRun, VehicleLoopTooSlowFallsOffTheTop) {

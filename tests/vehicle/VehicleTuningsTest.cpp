@@ -86,7 +86,8 @@ TEST_F(TuningComparison, VehicleTuningsDriveDifferently) {
         }
         for (const std::string& other : engine::VehicleTunings::names()) {
             engine::VehicleBars theirs = engine::VehicleTunings::bars(engine::VehicleTunings::byName(other));
-            EXPECT_EQ(bars.speed > theirs.speed, m[name].topSpeed > m[other].topSpeed) << name << " " << other;
+            EXPECT_EQ(bars.speed > theirs.speed, m[name].topSpeed > m[other].topSpeed)
+                << name << " " << other;
             EXPECT_EQ(bars.brake > theirs.brake, m[name].braking < m[other].braking) << name << " " << other;
         }
         EXPECT_EQ(sports.speed, 1.0f);
