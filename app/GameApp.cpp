@@ -197,10 +197,10 @@ void GameApp::registerCommands() {
 
 int GameApp::run() {
     if (options_.proveLevels) return LevelProver::run(*engine_, std::cout);
-    // Until the game's own scenes are playable, the window opens on the proving ground.
-    constexpr int kFirstPlayableScene = 3;
+    // A player opens the game on its splash, which starts the services and then loads the menu.
+    constexpr int kSplashScene = 0;
     std::optional<int> first = options_.scene;
-    if (!first && !options_.headless) first = kFirstPlayableScene;
+    if (!first && !options_.headless) first = kSplashScene;
     // A script that cannot be read stops the run before anything starts.
     std::unique_ptr<std::istream> script = openScript();
     if (first && !engine_->loadSceneNow(*first)) return 2;

@@ -22,6 +22,7 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/SoundManagerBuilder.h"
 #include "scenes/content/ContentDir.h"
 #include "scenes/content/LevelCatalog.h"
 #include "scenes/content/VehicleCatalog.h"
@@ -120,6 +121,7 @@ void buildGameplayScene(engine::Scene& scene) {
     }
 
     scene.createObject("Constants").addComponent<Constants>();
+    buildSoundManager(scene);
     addLighting(scene);
     Timer& timer = addTimer(scene, levels);
     addLevels(scene, levels);

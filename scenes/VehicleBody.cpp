@@ -1,7 +1,6 @@
 #include "scenes/VehicleBody.h"
 
 #include <string>
-#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -15,10 +14,8 @@ const engine::Material kGlass{{0.25f, 0.35f, 0.45f, 1.0f}};
 constexpr std::size_t kCabinBox = 2;
 }  // namespace
 
-namespace {
-/// Shells and wheels; the wheels are returned so that a controller can turn them.
-std::vector<engine::SceneObject*> addBodyAndWheels(engine::SceneObject& vehicle, const engine::VehicleSettings& settings,
-                                                   const engine::Material& paint) {
+void dressVehicle(engine::SceneObject& vehicle, engine::VehicleController& controller,
+                  const engine::VehicleSettings& settings, const engine::Material& paint) {
     engine::SceneObject& body = vehicle.createChild("Body");
     for (std::size_t i = 0; i < settings.chassis.size(); ++i) {
         const engine::ChassisBox& part = settings.chassis[i];
@@ -27,7 +24,6 @@ std::vector<engine::SceneObject*> addBodyAndWheels(engine::SceneObject& vehicle,
         shell.addComponent<engine::MeshRenderer>(engine::MeshDesc{engine::MeshShape::Box, part.size},
                                                  i == kCabinBox ? kGlass : paint);
     }
-    std::vector<engine::SceneObject*> wheels;
     for (std::size_t i = 0; i < settings.wheels.size(); ++i) {
         engine::SceneObject& wheel = vehicle.createChild("Wheel" + std::to_string(i));
         wheel.transform().setLocalPosition(settings.wheels[i].position);
@@ -35,18 +31,6 @@ std::vector<engine::SceneObject*> addBodyAndWheels(engine::SceneObject& vehicle,
         wheel.addComponent<engine::MeshRenderer>(
             engine::MeshDesc{engine::MeshShape::Cylinder, {1.0f, settings.wheelWidth, 1.0f}, settings.wheelRadius},
             kRubber);
-        wheels.push_back(&wheel);
+        controller.wheelVisuals.emplace_back(wheel);
     }
-    return wheels;
-}
-}  // namespace
-
-void dressVehicle(engine::SceneObject& vehicle, engine::VehicleController& controller,
-                  const engine::VehicleSettings& settings, const engine::Material& paint) {
-    for (engine::SceneObject* wheel : addBodyAndWheels(vehicle, settings, paint)) controller.wheelVisuals.emplace_back(*wheel);
-}
-
-void dressDisplayVehicle(engine::SceneObject& vehicle, const engine::VehicleSettings& settings,
-                         const engine::Material& paint) {
-    addBodyAndWheels(vehicle, settings, paint);
 }

@@ -12,7 +12,3 @@ class VehicleController;
 /// and wheels the controller turns and steers.
 void dressVehicle(engine::SceneObject& vehicle, engine::VehicleController& controller,
                   const engine::VehicleSettings& settings, const engine::Material& paint);
-
-/// The same look for a vehicle that only stands on show (the garage): nothing turns its wheels.
-void dressDisplayVehicle(engine::SceneObject& vehicle, const engine::VehicleSettings& settings,
-                         const engine::Material& paint);

@@ -29,6 +29,8 @@ constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f};
 constexpr glm::vec2 kRight{1.0f, 0.5f};
+/// The banner ad sits at the bottom centre: what is pinned there stands above it.
+constexpr float kBannerClearance = 66.0f;
 
 std::string twoDigits(std::size_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -72,7 +74,7 @@ void MenuPanels::header() {
                                 kPlay, controllers, "WatchVideoNow", {}, 24.0f);
     manager.WatchVideoBtn.push_back(&video);
 
-    button(panel, "TapToPlayButton", "TAP TO PLAY", kBottom, {0, 40}, {420, 120}, kAccent, controllers, "TapToPlay",
+    button(panel, "TapToPlayButton", "TAP TO PLAY", kBottom, {0, kBannerClearance}, {420, 120}, kAccent, controllers, "TapToPlay",
            {}, 50.0f);
     // Thumbs rest in the lower corners: the side buttons stack there, clear of the play button.
     button(panel, "GarageButton", "GARAGE", kBottomLeft, {30, 136}, {220, 84}, kNeutral, controllers, "GarageBtn");
@@ -105,9 +107,9 @@ void MenuPanels::modeSelection() {
         b.findChild("Caption")->getComponent<engine::UiRect>()->anchoredPosition = {0, 30};
         uiparts::label(b, "Line", m.line, kCentre, {0, -70}, {420, 40}, 22.0f, kSoftText);
     }
-    button(panel, "FeedbackButton", "RATE US", kBottom, {-130, 40}, {230, 70}, kNeutral, controllers,
+    button(panel, "FeedbackButton", "RATE US", kBottom, {-130, kBannerClearance}, {230, 70}, kNeutral, controllers,
            "ModePanelButtonsCall", {"3"}, 26.0f);
-    button(panel, "MoreAppsButton", "MORE GAMES", kBottom, {130, 40}, {230, 70}, kNeutral, controllers,
+    button(panel, "MoreAppsButton", "MORE GAMES", kBottom, {130, kBannerClearance}, {230, 70}, kNeutral, controllers,
            "ModePanelButtonsCall", {"4"}, 26.0f);
 }
 
@@ -149,7 +151,7 @@ void MenuPanels::garage() {
     SceneObject& lock = uiparts::panel(panel, "VehicleLock", kCentre, {0, 170}, {240, 64}, kLocked, false);
     uiparts::label(lock, "Caption", "LOCKED", kCentre, {0, 0}, {240, 60}, 32.0f, kGold);
     controllers.vehicleLock = &lock;
-    SceneObject& buy = button(panel, "BuyButton", "BUY", kBottom, {0, 36}, {300, 100}, kAccent, controllers, "BuyBtn",
+    SceneObject& buy = button(panel, "BuyButton", "BUY", kBottom, {0, kBannerClearance}, {300, 100}, kAccent, controllers, "BuyBtn",
                               {}, 36.0f);
     buy.findChild("Caption")->getComponent<engine::UiRect>()->anchoredPosition = {0, 18};
     SceneObject& price = uiparts::label(buy, "Price", "", kCentre, {0, -24}, {300, 40}, 28.0f, kDarkText);

@@ -14,7 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/vehicle/VehicleTunings.h"
-#include "scenes/VehicleBody.h"
+#include "platform/vehiclelook/VehicleModel.h"
 #include "scenes/content/VehicleCatalog.h"
 
 using engine::SceneObject;
@@ -87,8 +87,7 @@ SceneObject& MenuShowroom::build(engine::Scene& scene, const VehicleCatalog& cat
         const engine::VehicleSettings settings = engine::VehicleTunings::byName(entry.tuning);
         SceneObject& vehicle = list.createChild(entry.name, i == 0);
         vehicle.transform().setLocalPosition({0, standingHeight(settings), 0});
-        dressDisplayVehicle(vehicle, settings,
-                            engine::Material{{entry.paint, 1.0f}, {}, false, engine::Surface::Paint});
+        engine::buildVehicleModel(vehicle, entry.tuning, glm::vec4(entry.paint, 1.0f), settings);
         auto& plate = vehicle.addComponent<VehicleNamePlate>();
         plate.label = &nameLabel;
         plate.displayName = entry.name;
