@@ -30,7 +30,6 @@
 #include "platform/ads/InProcessAdService.h"
 #include "platform/analytics/JsonlAnalyticsService.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/backend/sdl/FrameClock.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/audio/StandardClips.h"
 #include "platform/core/Application.h"
@@ -260,15 +259,13 @@ int GameApp::runWindow(std::unique_ptr<std::istream> input) {
     // A script drives the real window too: its waits pass in real frames.
     std::unique_ptr<ScriptRunner> script;
     if (input) script = std::make_unique<ScriptRunner>(*console_, std::move(input));
-    engine::FrameClock clock;
-    while (!engine_->quitRequested()) {
+    auto runScript = [&] {
         if (script && !script->waiting()) script->runUntilWait();
-        if (engine_->quitRequested()) break;
-        double seconds = clock.tick();
-        backend->pumpEvents(*engine_);
-        backend->frame(*engine_, seconds);
+    };
+    auto countFrame = [&](double seconds) {
         if (script) script->frameElapsed(seconds);
-    }
+    };
+    backend->run(*engine_, runScript, countFrame);
     return console_->anyFailed() ? 1 : 0;
 }
 

@@ -10,7 +10,7 @@ namespace app {
 struct GameOptions {
     bool headless = false;
     std::optional<std::string> scriptPath;  ///< console commands to run; headless without one reads stdin
-    std::optional<int> scene;               ///< first scene; default: the splash scene
+    std::optional<int> scene;               ///< first scene; unset: none headless, the first playable one in a window
     std::filesystem::path dataDir;          ///< empty: the user's data folder
     bool offline = false;
     bool inMemoryPrefs = false;             ///< a throwaway store (tests, bots)

@@ -8,7 +8,8 @@ namespace engine {
 class SceneObject;
 
 /// Position, rotation and scale of a scene object relative to its parent; world values are derived
-/// through the parent chain on request. Axes: +Y up, -Z forward, +X right (metres, radians).
+/// through the parent chain on request. Axes: +Y up, -Z forward, +X right; metres; rotations are
+/// quaternions, and Euler angles are given in degrees.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/audio/AudioFixture.h"
 
@@ -172,7 +173,54 @@ TEST_F(AudioSourceTest, MasterVolumeIsClampedAndReadableAsAStatic) {
     EXPECT_TRUE(log.contains("master volume must be a number"));
 }
 
-TEST_F(AudioSourceTest, DeactivatingTheObjectStopsItsSourcesAndReactivatingReplaysOnlyPlayOnAwake) {
+TEST_F(AudioSourceTest, ASourceLeavingPlayStopsItsClipAndItsOneShotsAndNoOneElses) {
+    struct Case {
+        const char* how;
+        std::function<void()> takeOut;
+        bool othersPlayOn;  // false: the whole scene went
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"deactivating its object", [this] { scene().findRoot("Car")->setActive(false); }, true},
+             {"disabling it",
+              [this] { scene().findRoot("Car")->getComponent<AudioSource>()->setEnabled(false); },
+              true},
+             {"destroying its object",
+              [this] {
+                  scene().findRoot("Car")->destroy();
+                  frames(1);
+              },
+              true},
+             {"unloading the scene", [this] { ASSERT_TRUE(engine.loadSceneNow(1)); }, false}}) {
+        SCOPED_TRACE(c.how);
+        load([](engine::Scene& s) {
+            auto& engineSound = s.createObject("Car").addComponent<AudioSource>();
+            engineSound.clip = "hum";
+            engineSound.loop = true;
+            engineSound.playOnAwake = true;
+            s.createObject("Horn").addComponent<AudioSource>().clip = "ping";
+        });
+        engine::Handle<AudioSource> car = scene().findRoot("Car")->getComponent<AudioSource>();
+        scene().findRoot("Horn")->getComponent<AudioSource>()->play();
+        car->playOneShot("blip");
+        ASSERT_TRUE(car->isPlaying());
+        ASSERT_EQ(backend->voices().size(), 3u);
+
+        c.takeOut();
+        if (car) {
+            EXPECT_FALSE(car->isPlaying());
+        }
+        std::vector<std::string> sounding;
+        for (const auto& voice : backend->voices()) sounding.push_back(voice.clip);
+        EXPECT_EQ(sounding, c.othersPlayOn ? std::vector<std::string>{"ping"} : std::vector<std::string>{});
+        if (!car) {
+            std::vector<std::string> listed;
+            for (const auto& state : audio->sourceStates()) listed.push_back(state.source->object().name());
+            EXPECT_EQ(listed, c.othersPlayOn ? std::vector<std::string>{"Horn"} : std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(AudioSourceTest, ReactivatingTheObjectReplaysOnlyPlayOnAwake) {
     load([](engine::Scene& s) {
         auto& sounds = s.createObject("Vehicle").createChild("All Audio Sources");
         auto& engineSound = sounds.addComponent<AudioSource>();
@@ -184,53 +232,11 @@ TEST_F(AudioSourceTest, DeactivatingTheObjectStopsItsSourcesAndReactivatingRepla
     auto& sounds = *scene().findPath("Vehicle/All Audio Sources");
     auto* engineSound = sounds.getComponent<AudioSource>();
     auto* skid = &static_cast<AudioSource&>(sounds.component(1));
-    EXPECT_TRUE(engineSound->isPlaying());
     skid->play();
-    skid->playOneShot("blip");
-    EXPECT_EQ(backend->voices().size(), 3u);
-
     scene().findRoot("Vehicle")->setActive(false);
-    EXPECT_FALSE(engineSound->isPlaying());
-    EXPECT_FALSE(skid->isPlaying());
-    EXPECT_TRUE(backend->voices().empty());
-
     scene().findRoot("Vehicle")->setActive(true);
     EXPECT_TRUE(engineSound->isPlaying());
     EXPECT_FALSE(skid->isPlaying());
-}
-
-TEST_F(AudioSourceTest, DisablingTheComponentStopsIt) {
-    load([](engine::Scene&) {});
-    AudioSource& hum = source("Car", "hum");
-    hum.play();
-    hum.setEnabled(false);
-    EXPECT_FALSE(hum.isPlaying());
-    EXPECT_TRUE(backend->voices().empty());
-}
-
-TEST_F(AudioSourceTest, DestroyingTheObjectStopsItsSourceAndUnlistsIt) {
-    load([](engine::Scene&) {});
-    source("Car", "hum").play();
-    source("Horn", "ping").play();
-    scene().findRoot("Car")->destroy();
-    frames(1);
-    ASSERT_EQ(backend->voices().size(), 1u);
-    EXPECT_EQ(backend->voices()[0].clip, "ping");
-    auto states = audio->sourceStates();
-    ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0].source->object().name(), "Horn");
-}
-
-TEST_F(AudioSourceTest, UnloadingTheSceneStopsEverything) {
-    load([](engine::Scene& s) {
-        auto& music = s.createObject("Music").addComponent<AudioSource>();
-        music.clip = "hum";
-        music.loop = true;
-        music.playOnAwake = true;
-    });
-    EXPECT_EQ(backend->voices().size(), 1u);
-    ASSERT_TRUE(engine.loadSceneNow(1));
-    EXPECT_TRUE(backend->voices().empty());
 }
 
 TEST_F(AudioSourceTest, AVoiceTakenOverByAnotherSourceIsNotTheFirstOnesAnyMore) {

@@ -74,7 +74,8 @@ void SdlBackend::frame(Engine& engine, double seconds) {
     present();
 }
 
-void SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
+void SdlBackend::run(Engine& engine, const std::function<void()>& beforeFrame,
+                     const std::function<void(double)>& afterFrame) {
     if (renderSystem_.get() != engine.find<RenderSystem>()) attach(engine);
     FrameClock clock;
     clock.tick();
@@ -87,9 +88,11 @@ void SdlBackend::run(Engine& engine, const std::function<void()>& perFrame) {
     }
     while (!engine.quitRequested()) {
         pumpEvents(engine);
+        if (beforeFrame && !engine.quitRequested()) beforeFrame();
         if (engine.quitRequested()) break;
-        if (perFrame) perFrame();
-        frame(engine, clock.tick());
+        double seconds = clock.tick();
+        frame(engine, seconds);
+        if (afterFrame) afterFrame(seconds);
         if (pacer) pacer->wait();
     }
 }

@@ -40,8 +40,11 @@ public:
 
     /// Lets the engine's RenderSystem draw through this window. Throws std::logic_error without one.
     void attach(Engine& engine);
-    /// Frames until the engine is asked to quit: events, `perFrame`, engine.runFrame(real dt), present.
-    void run(Engine& engine, const std::function<void()>& perFrame = {});
+    /// The game's window loop, until the engine is asked to quit: events, `beforeFrame`, the engine
+    /// frame on the real clock and present, `afterFrame` with the frame's seconds; without vsync it
+    /// sleeps to the display's refresh.
+    void run(Engine& engine, const std::function<void()>& beforeFrame = {},
+             const std::function<void(double seconds)>& afterFrame = {});
 
     // One frame's steps, for callers that drive frames themselves (tests, benchmarks).
     void pumpEvents(Engine& engine);
