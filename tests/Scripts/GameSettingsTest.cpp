@@ -77,10 +77,13 @@ TEST_P(Toggles, TheFirstPressChangesWhatIsStoredAndShownAndTheNextChangesItBack)
     const ToggleCase& c = GetParam();
     if (c.stored) prefs.setInt(c.key, *c.stored);
     start();
-    (settings->*c.press)();
+    // Called through a reference: GCC 12's vptr check misreads `settings->*c.press` here and stops the
+    // sanitizer run with a false "invalid vptr".
+    GameSettings& panel = *settings;
+    (panel.*c.press)();
     EXPECT_EQ(shown(settings->*c.label), c.firstLabel);
     EXPECT_EQ(prefs.getInt(c.key, -1), c.firstStored);
-    (settings->*c.press)();
+    (panel.*c.press)();
     EXPECT_EQ(shown(settings->*c.label), c.secondLabel);
     EXPECT_EQ(prefs.getInt(c.key, -1), c.secondStored);
 }
