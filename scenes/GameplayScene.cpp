@@ -66,17 +66,21 @@ Timer& addTimer(engine::Scene& scene, const LevelCatalog& levels) {
     return timer;
 }
 
-SceneObject& addLevels(engine::Scene& scene, const LevelCatalog& levels) {
+/// Every level has its place in the container, but only the one played is furnished: the others would
+/// cost their build at every restart and a walk over their objects every frame, and a scene load never
+/// changes level (the next level is played by loading the scene again).
+SceneObject& addLevels(engine::Scene& scene, const LevelCatalog& levels, std::size_t played) {
     SceneObject& container = scene.createObject("Levels");
     container.addComponent<LevelManager>();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         SceneObject& level = container.createChild(levelName(i), false);
-        if (levels.levels[i]) LevelBuilder::build(level, *levels.levels[i]);
+        if (i == played) LevelBuilder::build(level, *levels.levels[i]);
     }
     return container;
 }
 
 /// Only the course of the level and mode being played is active: the others' rings would show and count.
+/// The played level's course is built for both modes; the other levels' nodes hold their place.
 SceneObject& addParkingCourses(engine::Scene& scene, const LevelCatalog& levels, std::size_t level,
                                std::size_t mode) {
     SceneObject& root = scene.createObject("levelManager");
@@ -84,7 +88,7 @@ SceneObject& addParkingCourses(engine::Scene& scene, const LevelCatalog& levels,
         SceneObject& byMode = root.createChild(m == 0 ? "Day" : "Night", m == mode);
         for (std::size_t i = 0; i < levels.size(); ++i) {
             SceneObject& node = byMode.createChild(levelName(i), i == level);
-            if (levels.levels[i]) ParkingCourseBuilder::build(node, *levels.levels[i], m);
+            if (i == level) ParkingCourseBuilder::build(node, *levels.levels[i], m);
         }
     }
     return root;
@@ -124,7 +128,7 @@ void buildGameplayScene(engine::Scene& scene) {
     buildSoundManager(scene);
     addLighting(scene);
     Timer& timer = addTimer(scene, levels);
-    addLevels(scene, levels);
+    addLevels(scene, levels, level);
     std::size_t mode = StoredChoice::modeIndex(Menu_UI_Controllers::modeSelectionState, kModeCount);
     SceneObject& courses = addParkingCourses(scene, levels, level, mode);
     scene.createObject("Game_EndStatus_Manager").addComponent<Game_EndStatus_Manager>().levelCount =
