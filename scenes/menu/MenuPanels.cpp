@@ -3,9 +3,11 @@
 #include <string>
 
 #include "Scripts/GameSettings.h"
+#include "Scripts/LevelButtonsHighlight.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/Menu_UI_Manager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
@@ -175,14 +177,19 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
     const std::size_t rows = (levelCount + kColumns - 1) / kColumns;
     SceneObject& grid = panel.createChild("Grid");
     grid.addComponent<engine::UiRect>().pinTo(kCentre, {-60, -20}, {cell.x * kColumns, cell.y * static_cast<float>(rows)});
+    auto& highlight = grid.addComponent<LevelButtonsHighlight>();
+    highlight.buttons = &grid;
+    highlight.normalColour = kNeutral;
+    highlight.chosenColour = kAccent;
     SceneObject& locks = panel.createChild("LevelLocks");
     locks.addComponent<engine::UiRect>().pinTo(kCentre, {-60, -20}, {cell.x * kColumns, cell.y * static_cast<float>(rows)});
     for (std::size_t i = 0; i < levelCount; ++i) {
         const glm::vec2 at{cell.x * static_cast<float>(i % kColumns) + 8.0f, -cell.y * static_cast<float>(i / kColumns) - 8.0f};
         const glm::vec2 size = cell - glm::vec2(16.0f);
         const std::string number = std::to_string(i + 1);
-        button(grid, "Level" + twoDigits(i + 1), number, kTopLeft, at, size, kNeutral, controllers, "SelectLevel",
-               {number}, 48.0f);
+        SceneObject& level = button(grid, "Level" + twoDigits(i + 1), number, kTopLeft, at, size, kNeutral,
+                                    controllers, "SelectLevel", {number}, 48.0f);
+        level.getComponent<engine::UiButton>()->onClick.bind(&highlight, "Highlight", {number});
         // On top of its button, the overlay takes the press while the level is locked.
         SceneObject& overlay = uiparts::panel(locks, "Lock" + twoDigits(i + 1), kTopLeft, at, size, kLocked);
         uiparts::label(overlay, "Caption", "LOCKED", kCentre, {0, 0}, size, 22.0f, kSoftText);

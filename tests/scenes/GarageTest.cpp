@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/menu/MenuPalette.h"
 #include "tests/scenes/MenuFixture.h"
 
 using menutest::MenuFixture;
@@ -151,10 +152,17 @@ TEST_F(Garage, EvaluatingTheLocksStoresThatTheFirstVehicleAndTheFirstLevelAreOpe
     }
 }
 
-TEST_F(Garage, ALevelButtonStoresTheLevelAndStartsNothing) {
+TEST_F(Garage, ALevelButtonStoresAndMarksTheLevelAndStartsNothing) {
+    prefs->setInt("LevelLock1", 1);
+    auto colour = [&](const char* level) {
+        return find(std::string("MenuCanvas/LevelsPanel/Grid/") + level)->getComponent<engine::UiImage>()->color;
+    };
     press("GaragePanel/PlayButton");
+    EXPECT_EQ(colour("Level01"), menupalette::kAccent) << "the stored level is marked when the panel opens";
     press("LevelsPanel/Grid/Level02");
     EXPECT_EQ(prefs->getInt("levelno"), 2);
+    EXPECT_EQ(colour("Level02"), menupalette::kAccent);
+    EXPECT_EQ(colour("Level01"), menupalette::kNeutral);
     EXPECT_EQ(sceneIndex(), 1);
 }
 
