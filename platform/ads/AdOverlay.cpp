@@ -62,16 +62,40 @@ std::string fullscreenTitle(AdFormat format) {
 
 }  // namespace
 
+void AdOverlay::drawDebugger(UiDrawList& out, const AdLayout& place) const {
+    float s = place.pixelsPerUnit();
+    out.push_back(box(place.fullscreen(), kDim));
+    float line = 26.0f * s;
+    out.push_back(label({{0.0f, 16.0f * s}, {place.screen().x, line * 1.4f}}, "Mediation debugger: in-process test network",
+                        kCard, line));
+    float y = 16.0f * s + line * 2.0f;
+    for (const auto& [id, u] : ads_.units()) {
+        std::string state = u.loading ? "loading" : u.ready ? "ready" : "no ad";
+        if (u.shown) state += ", shown";
+        out.push_back(label({{0.0f, y}, {place.screen().x, line}}, std::string(formatName(u.format)) + "  " + id + "  " + state,
+                            kCard, line * 0.75f));
+        y += line;
+    }
+    AdRect close = place.closeButton();
+    out.push_back(box(close, kClose, UiShape::Circle));
+    out.push_back(label(close, "X", kDarkText, close.size.y * 0.55f));
+}
+
 void AdOverlay::draw(UiDrawList& out) const {
     AdLayout place = ads_.layout();
     float s = place.pixelsPerUnit();
     for (const auto& [id, u] : ads_.units()) {
         if (!u.created || !u.shown || !u.ready) continue;
-        if (u.format == AdFormat::MRec)
+        if (u.format == AdFormat::MRec) {
             drawStrip(out, place.mrec(u.position), "Medium rectangle", s);
-        else
-            drawStrip(out, place.banner(u.position), "Banner", s);
+            continue;
+        }
+        AdRect banner = place.banner(u.position);
+        // A banner's background colour fills its row across the screen, around the ad itself.
+        if (u.background.a > 0.0f) out.push_back(box({{0.0f, banner.origin.y}, {place.screen().x, banner.size.y}}, u.background));
+        drawStrip(out, banner, "Banner", s);
     }
+    if (ads_.debuggerOpen() && !ads_.showing()) drawDebugger(out, place);
     const auto& showing = ads_.showing();
     if (!showing) return;
 

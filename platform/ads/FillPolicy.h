@@ -12,8 +12,6 @@ namespace engine::ads {
 class FillPolicy {
 public:
     void set(FillMode mode, double rate, std::uint32_t seed);
-    FillMode mode() const { return mode_; }
-    double rate() const { return rate_; }
     bool nextFills();
 
 private:

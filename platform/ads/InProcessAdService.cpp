@@ -43,8 +43,7 @@ AdInfo InProcessAdService::info(const std::string& adUnitId, AdFormat format, co
 
 void InProcessAdService::setSdkKey(const std::string& key) {
     // The key is a credential: it is checked for presence only and never echoed.
-    keySet_ = !key.empty();
-    if (!keySet_) engine_.log().warn("ads: no SDK key configured; the test network serves test ads only");
+    if (key.empty()) engine_.log().warn("ads: no SDK key configured; the test network serves test ads only");
 }
 
 void InProcessAdService::initialize() {
@@ -224,6 +223,10 @@ void InProcessAdService::show(const std::string& adUnitId, AdFormat format, cons
 }
 
 bool InProcessAdService::closeFullscreen() {
+    if (!showing_ && debuggerOpen_) {
+        debuggerOpen_ = false;
+        return true;
+    }
     if (!showing_) return false;
     Showing closed = *showing_;
     showing_.reset();
@@ -282,7 +285,7 @@ AdLayout InProcessAdService::layout() const {
 }
 
 bool InProcessAdService::coversPoint(glm::vec2 screenPoint) const {
-    if (showing_) return true;
+    if (showing_ || debuggerOpen_) return true;
     AdLayout place = layout();
     for (const auto& [id, u] : units_) {
         if (!u.created || !u.shown || !u.ready) continue;
@@ -294,10 +297,10 @@ bool InProcessAdService::coversPoint(glm::vec2 screenPoint) const {
 
 void InProcessAdService::handleTaps(Engine& engine) {
     const Input* input = engine.find<Input>();
-    if (!input || !showing_) return;
+    if (!input || (!showing_ && !debuggerOpen_)) return;
     AdLayout place = layout();
     for (const Pointer& p : input->pointers()) {
-        if (!p.pressedThisFrame || !showing_) continue;
+        if (!p.pressedThisFrame) continue;
         if (place.closeButton().contains(p.position))
             closeFullscreen();
         else

@@ -82,7 +82,8 @@ public:
     void setFill(FillMode mode, double rate, std::uint32_t seed);
     void setLoadSeconds(double seconds);
     const AdSettings& settings() const { return settings_; }
-    /// Closes the full-screen ad as the player's close control does; false when none is up.
+    /// Closes the full-screen ad (or the mediation debugger) as the player's close control does; false
+    /// when neither is up.
     bool closeFullscreen();
     /// Ends the rewarded video's countdown now; false when no rewarded video is up.
     bool finishRewardCountdown();
@@ -94,6 +95,7 @@ public:
     const std::map<std::string, Unit>& units() const { return units_; }
     /// The units of that format on screen now, in id order.
     std::vector<std::string> visible(AdFormat format) const;
+    /// The mediation debugger: a list of every unit and its state, over everything, until closed.
     bool debuggerOpen() const { return debuggerOpen_; }
     /// Real seconds left before a rewarded video pays; 0 when none is counting.
     double rewardSecondsLeft() const;
@@ -126,7 +128,6 @@ private:
     Engine& engine_;
     AdSettings settings_;
     FillPolicy fill_;
-    bool keySet_ = false;
     bool initializing_ = false;
     bool initialized_ = false;
     bool debuggerOpen_ = false;

@@ -24,7 +24,6 @@ public:
     bool append(const std::string& line);
     /// Empties the file.
     void clear();
-    const std::filesystem::path& file() const { return file_; }
 
 private:
     void dropped(const std::string& reason);

@@ -34,8 +34,7 @@ nlohmann::json parameterJson(const Parameter& parameter) {
 
 JsonlAnalyticsService::JsonlAnalyticsService(Engine& engine, AnalyticsSettings settings,
                                              const std::filesystem::path& dataDir)
-    : engine_(engine),
-      settings_(settings),
+    : settings_(settings),
       file_(dataDir / kFileName),
       collecting_(settings.collectionEnabledAtStart),
       sink_(std::make_shared<EventFileSink>(file_, engine.log())) {}

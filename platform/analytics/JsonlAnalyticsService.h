@@ -40,7 +40,6 @@ public:
     bool idle() const { return worker_.idle(); }
 
 private:
-    Engine& engine_;
     AnalyticsSettings settings_;
     std::filesystem::path file_;
     bool collecting_;

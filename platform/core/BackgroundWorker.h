@@ -13,7 +13,7 @@ namespace engine {
 /// One worker thread for a service's slow steps (network, disk). A job runs on the worker and returns
 /// the continuation that must run on the main thread; `deliver`, called at the start of a frame, runs
 /// the continuations that are ready, in the order their jobs finished. The main thread never waits for
-/// a job, except in the destructor, which lets the queued jobs run with `stopping` set (long ones give up
+/// a job, except in the destructor, which lets the queued jobs run with the stop flag set (long ones give up
 /// early) and joins.
 class BackgroundWorker {
 public:
@@ -28,8 +28,7 @@ public:
     void run(Job job);
     /// Main thread: runs every continuation finished so far.
     void deliver();
-    /// True once the owner is being torn down; long jobs poll it to give up early.
-    bool stopping() const { return stopping_.load(); }
+    /// Set once the owner is being torn down; long jobs poll it to give up early.
     const std::atomic<bool>& stopFlag() const { return stopping_; }
     /// No job waiting, running, or finished and not yet delivered.
     bool idle() const;

@@ -18,7 +18,6 @@ public:
     std::optional<nlohmann::json> load() const;
     /// False (with the reason in `error`) when the file cannot be written.
     bool store(const nlohmann::json& values, std::string& error) const;
-    const std::filesystem::path& file() const { return file_; }
 
 private:
     std::filesystem::path file_;

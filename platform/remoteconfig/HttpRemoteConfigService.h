@@ -37,8 +37,6 @@ public:
 
     void frameBegin(Engine& /*engine*/) override { worker_.deliver(); }
 
-    const std::string& playerId() const { return playerId_; }
-    const RemoteConfigSettings& settings() const { return settings_; }
     /// No step in flight and nothing waiting to be delivered.
     bool idle() const { return worker_.idle(); }
 

@@ -45,6 +45,14 @@ TEST_F(AdsManagerStartup, AdsArriveInTheirTimedSequenceCountedFromTheSdkNotifica
     EXPECT_EQ(ads->units().count("banner-1"), 1u);
 }
 
+TEST_F(AdsManagerStartup, TestingAdsOpensTheMediationDebuggerWhenTheSdkIsReady) {
+    settings.adManager.isTestingAds = true;
+    start();
+    EXPECT_FALSE(ads->debuggerOpen());
+    run(settings.adNetwork.initializeSeconds + 0.1);
+    EXPECT_TRUE(ads->debuggerOpen());
+}
+
 TEST_F(AdsManagerStartup, TheMenuLoadsTheSceneDelayAfterTheInitialisationBegan) {
     start();
     double began = timesOf("InitApplovin At Adsmanager").front();

@@ -210,6 +210,25 @@ TEST_F(AdNetwork, EveryAdOnScreenIsDrawnWithATestLabel) {
     EXPECT_TRUE(closeMark);
 }
 
+TEST_F(AdNetwork, TheMediationDebuggerListsEveryUnitOverEverythingUntilClosed) {
+    make();
+    ads->createBanner("banner", AdPosition::BottomCenter);
+    loadReady("a");
+    ads->showMediationDebugger();
+    engine::UiDrawList drawn;
+    AdOverlay(*ads).draw(drawn);
+    std::vector<std::string> lines;
+    for (const auto& item : drawn)
+        if (!item.text.empty()) lines.push_back(item.text);
+    EXPECT_THAT(lines, ::testing::IsSupersetOf({std::string("banner  banner  ready"), std::string("interstitial  a  ready")}));
+    EXPECT_TRUE(ads->coversPoint({10, 10}));
+    AdRect close = ads->layout().closeButton();
+    press(1, close.origin + close.size * 0.5f);
+    release(1, close.origin + close.size * 0.5f);
+    EXPECT_FALSE(ads->debuggerOpen());
+    EXPECT_FALSE(ads->coversPoint({10, 10}));
+}
+
 TEST(AdLayoutPlacement, TheNineAnchorsSitOnTheScreensEdgesAndCentre) {
     AdLayout layout({1280, 720}, 160.0f);
     struct Case {
