@@ -184,4 +184,44 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(hookName(std::get<0>(param.param))) + "_" + changeName(std::get<1>(param.param));
     });
 
+/// Leaves its group for the scene's roots from the hook it is told.
+class Leaver : public Recorder {
+public:
+    Leaver(std::vector<std::string>& journal, Hook trigger) : Recorder(journal, "leaver"), trigger_(trigger) {}
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (trigger_ == Hook::OnEnable && object().parent()) object().setParent(nullptr);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (trigger_ == Hook::OnDisable && object().parent()) object().setParent(nullptr);
+    }
+
+private:
+    Hook trigger_;
+};
+
+TEST_F(EngineFixture, ASubtreePassMeetsEverySiblingOnceWhenOneLeavesOnTheWay) {
+    for (Hook hook : {Hook::OnEnable, Hook::OnDisable}) {
+        SCOPED_TRACE(hookName(hook));
+        // group{leaver, b, c}: switching the group off, then on, walks its children.
+        load([&](engine::Scene& s) {
+            SceneObject& group = s.createObject("group", hook == Hook::OnDisable);
+            group.createChild("leaver").addComponent<Leaver>(journal, hook);
+            group.createChild("b").addComponent<Recorder>(journal, "b");
+            group.createChild("c").addComponent<Recorder>(journal, "c");
+        });
+        SceneObject& group = *scene().findRoot("group");
+        journal.clear();
+        group.setActive(hook == Hook::OnEnable);
+        std::vector<std::string> expected{"b." + std::string(hookName(hook)), "c." + std::string(hookName(hook))};
+        std::vector<std::string> siblings;
+        for (const auto& entry : journal)
+            if (entry.ends_with(hookName(hook)) && !entry.starts_with("leaver")) siblings.push_back(entry);
+        EXPECT_EQ(siblings, expected);
+        EXPECT_EQ(scene().findRoot("leaver")->parent(), nullptr);
+        EXPECT_EQ(group.childCount(), 2u);
+    }
+}
+
 }  // namespace
