@@ -100,6 +100,9 @@ void UIManager::SetSteerControlsUI(eSteerControlType type) {
     }
     // The kit shows its own wheel only when the game hands in none; this one is the HUD's.
     show(SteeringWheel, type == eSteerControlType::SteeringWheel);
+    steeringModeCaption->text = type == eSteerControlType::SteeringWheel   ? "WHEEL"
+                                : type == eSteerControlType::SteeringButton ? "BUTTONS"
+                                                                            : "TILT";
 }
 
 void UIManager::SetEngineStartButtons(bool on) {
@@ -110,6 +113,7 @@ void UIManager::SetManualGearBox(eVehicleTransmitionType type) {
     if (type != eVehicleTransmitionType::Automatic && type != eVehicleTransmitionType::Manual) return;
     show(VehicleControls, true);
     show(HandBrakeButton, type == eVehicleTransmitionType::Automatic);
+    transmissionCaption->text = type == eVehicleTransmitionType::Automatic ? "AUTO" : "MANUAL";
 }
 
 void UIManager::ActiveParkingbar(bool on) {

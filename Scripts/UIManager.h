@@ -53,6 +53,9 @@ public:
     engine::Handle<engine::UiText> levelCompleteTime;
     /// The kit's controls, whose layout places the brake by steering mode.
     engine::Handle<engine::OnScreenDrivingControls> drivingControls;
+    /// The captions of the steering-mode and transmission buttons, which name the mode in use.
+    engine::Handle<engine::UiText> steeringModeCaption;
+    engine::Handle<engine::UiText> transmissionCaption;
 
     // Run-time state.
     /// Step of the parking bar's animation; grows every tick for the life of the HUD.

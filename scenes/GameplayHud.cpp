@@ -78,9 +78,9 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     glm::vec2 round{kRoundButton};
     hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, hud::kChip, "II", 34.0f,
                 {&buttons, "GamePause", {"1"}});
-    hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, hud::kChip, "STEER", 19.0f,
+    hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, hud::kChip, "BUTTONS", 16.0f,
                 {&bridge, "SwitchSteerControl"});
-    hud::button(canvas, "TransmissionButton", kTopLeft, roundAt(2), round, UiShape::Circle, hud::kChip, "A / M", 21.0f,
+    hud::button(canvas, "TransmissionButton", kTopLeft, roundAt(2), round, UiShape::Circle, hud::kChip, "AUTO", 17.0f,
                 {&bridge, "ChangeVehicleTransmision"});
     // The lit button shows the engine running and stops it; under it, the dark one starts it again.
     auto& off = hud::button(canvas, "EngineOffButton", kTopLeft, roundAt(3), round, UiShape::Circle, hud::kChip,
@@ -252,6 +252,8 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     ui.AnimatedScoreText = bar.floatingScore;
     ui.ScoreText = bar.score;
     ui.WrongWayWarning = bar.wrongWay;
+    ui.steeringModeCaption = canvas.findChild("SteeringModeButton")->getComponent<engine::UiText>();
+    ui.transmissionCaption = canvas.findChild("TransmissionButton")->getComponent<engine::UiText>();
 
     canvas.setActive(true);
     return {&canvas, &ui, &controlsRoot, bar.timer};

@@ -267,5 +267,22 @@ TEST_F(UIManagerTest, TheObjectiveDialogFreezesTheLevelUntilItsButton) {
     EXPECT_THAT(hub->take(), ElementsAre("ClickSound", "ObjectiveDialoge 0 ''"));
 }
 
+TEST_F(UIManagerTest, TheModeButtonsNameTheModeInUse) {
+    prefs->setInt("SteeringControlType", 3);
+    startLevel();
+    EXPECT_EQ(text("SteeringModeButton"), "TILT");
+    EXPECT_EQ(text("TransmissionButton"), "AUTO");
+    std::vector<std::string> modes;
+    for (int i = 0; i < 3; ++i) {
+        click("SteeringModeButton");
+        modes.push_back(text("SteeringModeButton"));
+    }
+    EXPECT_THAT(modes, ElementsAre("WHEEL", "BUTTONS", "TILT"));
+    click("TransmissionButton");
+    click("TransmissionButton");
+    EXPECT_EQ(text("TransmissionButton"), "MANUAL");
+    EXPECT_FALSE(shown("OnScreenControls/Handbrake"));
+}
+
 }  // namespace
 }  // namespace gametest
