@@ -41,14 +41,20 @@ void Scene::walk(FunctionRef<bool(SceneObject&)> visit) const {
     walk.run(visit);
 }
 
+// A search runs no hook, so it needs no snapshot: a plain pre-order descent that skips inactive subtrees.
+SceneObject* Scene::findActiveWithTag(SceneObject& object, std::string_view tag) {
+    if (!object.activeSelf_ || object.tearingDown_) return nullptr;
+    if (object.compareTag(tag)) return &object;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (SceneObject* found = findActiveWithTag(*object.child(i), tag)) return found;
+    return nullptr;
+}
+
 SceneObject* Scene::findWithTag(std::string_view tag) const {
-    SceneObject* found = nullptr;
-    walk([&](SceneObject& o) {
-        if (found || !o.activeInHierarchy()) return false;
-        if (o.compareTag(tag)) found = &o;
-        return !found;
-    });
-    return found;
+    if (!live_) return nullptr;
+    for (const auto& root : roots_)
+        if (SceneObject* found = findActiveWithTag(*root, tag)) return found;
+    return nullptr;
 }
 
 void Scene::activate() {

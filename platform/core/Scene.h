@@ -45,6 +45,8 @@ public:
 private:
     friend class SceneObject;
 
+    static SceneObject* findActiveWithTag(SceneObject& object, std::string_view tag);
+
     Engine& engine_;
     std::string name_;
     int buildIndex_;

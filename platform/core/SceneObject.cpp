@@ -109,6 +109,7 @@ void SceneObject::setParent(SceneObject* newParent) {
     parent_ = newParent;
     (newParent ? newParent->children_ : target.roots_).push_back(std::move(owned));
 
+    transform_.parentChanged();
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);
@@ -123,6 +124,7 @@ void SceneObject::moveToScene(Scene& target) {
     std::unique_ptr<SceneObject> owned = detach();
     setSceneRecursive(target);
     target.roots_.push_back(std::move(owned));
+    transform_.parentChanged();
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);

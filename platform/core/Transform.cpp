@@ -6,6 +6,21 @@
 
 namespace engine {
 
+void Transform::setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    markWorldStale();
+}
+
+void Transform::setLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    markWorldStale();
+}
+
+void Transform::setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    markWorldStale();
+}
+
 void Transform::setLocalEulerDegrees(const glm::vec3& degrees) {
     setLocalRotation(glm::quat(glm::radians(degrees)));
 }
@@ -21,19 +36,31 @@ const Transform* Transform::parentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-glm::mat4 Transform::worldMatrix() const {
-    const Transform* parent = parentTransform();
-    return parent ? parent->worldMatrix() * localMatrix() : localMatrix();
+void Transform::markWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i)->transform().markWorldStale();
 }
 
-glm::vec3 Transform::position() const {
-    const Transform* parent = parentTransform();
-    return parent ? parent->transformPoint(localPosition_) : localPosition_;
+void Transform::refreshWorld() const {
+    if (const Transform* parent = parentTransform()) {
+        world_ = parent->worldMatrix() * localMatrix();
+        worldRotation_ = glm::normalize(parent->rotation() * localRotation_);
+    } else {
+        world_ = localMatrix();
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+}
+
+const glm::mat4& Transform::worldMatrix() const {
+    if (worldStale_) refreshWorld();
+    return world_;
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* parent = parentTransform();
-    return parent ? glm::normalize(parent->rotation() * localRotation_) : localRotation_;
+    if (worldStale_) refreshWorld();
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -43,12 +70,12 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* parent = parentTransform();
-    localPosition_ = parent ? parent->inverseTransformPoint(world) : world;
+    setLocalPosition(parent ? parent->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const glm::quat& world) {
     const Transform* parent = parentTransform();
-    localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * world : world);
+    setLocalRotation(parent ? glm::inverse(parent->rotation()) * world : world);
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {

@@ -1,0 +1,129 @@
+// The whole game's frame on the proving ground, headless and in the window, against bare Bullet stepping
+// the very same world, with the heap allocations a steady frame makes (operator new is replaced in this
+// benchmark to count them). The car drives circles so that the physics, the vehicle, the cameras and the
+// HUD all do their usual work.
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameApp.h"
+#include "bench/frame/AllocationCount.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiScreen.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFixedStep = 1.0 / 120.0;
+constexpr int kWarmUpFrames = 300;
+
+app::GameOptions provingGround() {
+    app::GameOptions options;
+    options.headless = true;
+    options.scene = 3;
+    options.offline = true;
+    options.inMemoryPrefs = true;
+    options.dataDir = std::filesystem::temp_directory_path() / "stuntpark-bench";
+    return options;
+}
+
+/// The game headless on the proving ground, its car driving circles.
+class Game {
+public:
+    Game() : app_(provingGround()) {
+        app_.engine().loadSceneNow(3);
+        app_.console().execute("drive 0.6 0.4 0");
+    }
+    void frame() { app_.engine().runFrame(kFrame); }
+    void bareSteps() {
+        btDiscreteDynamicsWorld& world = app_.engine().get<engine::PhysicsWorld>().bulletWorld();
+        world.stepSimulation(static_cast<btScalar>(kFixedStep), 0);
+        world.stepSimulation(static_cast<btScalar>(kFixedStep), 0);
+    }
+    engine::Engine& engine() { return app_.engine(); }
+
+private:
+    app::GameApp app_;
+};
+
+void countAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(benchalloc::allocations() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    Game game;
+    for (int i = 0; i < kWarmUpFrames; ++i) game.frame();
+    std::uint64_t before = benchalloc::allocations();
+    for (auto _ : state) game.frame();
+    countAllocations(state, before);
+}
+
+// The floor: the same Bullet world stepped the same two fixed steps a frame, with nothing of ours around.
+void BM_BareBulletSameWorld(benchmark::State& state) {
+    Game game;
+    for (int i = 0; i < kWarmUpFrames; ++i) game.frame();
+    for (auto _ : state) game.bareSteps();
+}
+
+// Both in turn, a second of game time each, so that the ratio compares like with like in one run.
+void BM_HeadlessFrameOverBareBullet(benchmark::State& state) {
+    Game ours, bare;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        ours.frame();
+        bare.frame();
+    }
+    using Clock = std::chrono::steady_clock;
+    double oursSeconds = 0.0, bareSeconds = 0.0;
+    long long frames = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < 60; ++i) ours.frame();
+        auto t1 = Clock::now();
+        for (int i = 0; i < 60; ++i) bare.bareSteps();
+        auto t2 = Clock::now();
+        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        frames += 60;
+    }
+    state.counters["frame_us"] = oursSeconds / static_cast<double>(frames) * 1e6;
+    state.counters["bare_bullet_us"] = bareSeconds / static_cast<double>(frames) * 1e6;
+    state.counters["ratio"] = oursSeconds / bareSeconds;
+}
+
+// The window frame (events, engine frame, render, present) under whatever display there is (Xvfb here).
+void BM_WindowFrame(benchmark::State& state) {
+    engine::Log log{engine::Log::Echo::None};
+    std::unique_ptr<engine::SdlBackend> backend;
+    Game game;
+    try {
+        backend = std::make_unique<engine::SdlBackend>(log);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    backend->onScreenChanged([&](glm::ivec2 pixels, float) {
+        game.engine().get<engine::UiScreen>().resize(pixels.x, pixels.y);
+    });
+    backend->attach(game.engine());
+    auto frame = [&] {
+        backend->pumpEvents(game.engine());
+        backend->frame(game.engine(), kFrame);
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    std::uint64_t before = benchalloc::allocations();
+    for (auto _ : state) frame();
+    countAllocations(state, before);
+}
+
+BENCHMARK(BM_HeadlessFrame);
+BENCHMARK(BM_BareBulletSameWorld);
+BENCHMARK(BM_HeadlessFrameOverBareBullet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
