@@ -108,7 +108,9 @@ void GameApp::installServices() {
     services.add(std::make_unique<engine::RenderSettings>());
     auto& render = services.add(std::make_unique<engine::RenderSystem>(log_));
     // The game's canvases first, then the notice that progress is not saved; the console draws over all.
-    render.addOverlayProvider(this, [this](engine::UiDrawList& out) { engine::UiSystem::collectDrawList(*engine_, out); });
+    render.addOverlayProvider(
+        this, [this](engine::UiDrawList& out) { engine::UiSystem::collectDrawList(*engine_, out); },
+        engine::RenderSystem::ProviderList::KeptFromLastFrame);
     auto& notice = services.add(std::make_unique<SaveNotice>(installPrefs()));
     render.addOverlayProvider(this, [this, &notice](engine::UiDrawList& out) {
         const auto& screen = engine::UiScreen::of(*engine_);

@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 template <FrameHook hook>
-bool overrides(const Component& c) {
-    return c.overrides(hook);
+int overrides(const Component& c) {
+    return c.overrides(hook) ? 0 : -1;
 }
 
 std::size_t hookSlot(FrameHook hook) {
@@ -23,7 +23,7 @@ std::size_t hookSlot(FrameHook hook) {
     return 0;
 }
 
-bool (*hookTest(FrameHook hook))(const Component&) {
+int (*hookTest(FrameHook hook))(const Component&) {
     switch (hook) {
         case FrameHook::FixedUpdate: return &overrides<FrameHook::FixedUpdate>;
         case FrameHook::Update: return &overrides<FrameHook::Update>;
@@ -42,7 +42,7 @@ ComponentIndex::View::~View() {
     if (--kind_.held == 0) kind_.retired.clear();
 }
 
-std::size_t ComponentIndex::nextTypeSlot() {
+std::size_t nextComponentTypeSlot() {
     static std::atomic<std::size_t> next{0};
     return next++;
 }
@@ -67,7 +67,7 @@ void ComponentIndex::rebuild(Kind& kind) const {
     scenes_.walk([&](SceneObject& object) {
         for (std::size_t i = 0; i < object.componentCount(); ++i) {
             Component& c = object.component(i);
-            if (kind.test(c)) kind.entries.emplace_back(c);
+            if (int which = kind.test(c); which >= 0) kind.entries.push_back({Handle<Component>(c), which});
         }
         return true;
     });

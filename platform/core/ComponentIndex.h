@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypeSlot.h"
 #include "platform/core/FrameHook.h"
 #include "platform/core/Handle.h"
 
@@ -19,10 +20,17 @@ class SceneManager;
 /// components without a walk or a type check. Callers check liveness as they go.
 class ComponentIndex {
 public:
-    using Entry = Handle<Component>;
+    /// A component of the list, and which of the kind's types it is (0 for a single type or a hook).
+    struct Entry {
+        Handle<Component> component;
+        int which = 0;
+        Component* get() const { return component.get(); }
+        Component* operator->() const { return component.operator->(); }
+        explicit operator bool() const { return component.alive(); }
+    };
 
 private:
-    using Test = bool (*)(const Component&);
+    using Test = int (*)(const Component&);  // which of the kind's types `c` is, or -1
     struct Kind {
         Test test = nullptr;
         std::uint64_t builtAt = 0;
@@ -62,18 +70,26 @@ public:
     /// Components of type T or derived from it. The type test runs only while a list is made.
     template <class T>
     View ofType() {
-        return take(typeSlot<T>(), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        return ofAnyType<T>();
+    }
+    /// Components of any of the types, in one scene order; Entry::which tells which type.
+    template <class... Ts>
+    View ofAnyType() {
+        return take(kHookSlots + componentTypeSlot<AnyOf<Ts...>>(), &whichOf<Ts...>);
     }
 
 private:
     static constexpr std::size_t kHookSlots = 3;
 
-    template <class T>
-    static std::size_t typeSlot() {
-        static const std::size_t slot = kHookSlots + nextTypeSlot();
-        return slot;
+    template <class... Ts>
+    struct AnyOf {};
+    template <class... Ts>
+    static int whichOf(const Component& c) {
+        int index = 0, found = -1;
+        ((found < 0 && isComponentOf<Ts>(c) ? found = index : 0, ++index), ...);
+        return found;
     }
-    static std::size_t nextTypeSlot();
+
     View take(std::size_t slot, Test test);
     void rebuild(Kind& kind) const;
 

@@ -130,6 +130,22 @@ void SceneObject::moveToScene(Scene& target) {
     if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);
 }
 
+const SceneObject::TypeLookup& SceneObject::lookUp(std::size_t slot, bool (*isA)(const Component&)) const {
+    TypeLookup* found = nullptr;
+    for (TypeLookup& lookup : lookups_)
+        if (lookup.slot == slot) found = &lookup;
+    if (!found) found = &lookups_.emplace_back(TypeLookup{slot, 0, 0, 0});
+    if (found->scanned != components_.size()) {
+        // A fresh run at the end: one being read by forEachComponent stays as it was.
+        found->begin = static_cast<std::uint32_t>(lookupMatches_.size());
+        for (const auto& c : components_)
+            if (isA(*c)) lookupMatches_.push_back(c.get());
+        found->end = static_cast<std::uint32_t>(lookupMatches_.size());
+        found->scanned = components_.size();
+    }
+    return *found;
+}
+
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypeSlot.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Trackable.h"
 #include "platform/core/Transform.h"
@@ -69,11 +71,19 @@ public:
         attach(std::move(owned));
         return component;
     }
+    /// The first component that is a T. The answer is kept per object and type, so asking every frame
+    /// costs no type check.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-        return nullptr;
+        const TypeLookup& found = lookUp(componentTypeSlot<std::remove_cv_t<T>>(), &isComponentOf<T>);
+        return found.begin == found.end ? nullptr : as<T>(lookupMatches_[found.begin]);
+    }
+    /// Every component that is a T, in order: `visit(T&)`. Components added on the way are not met.
+    template <class T, class Visit>
+    void forEachComponent(Visit&& visit) const {
+        TypeLookup found = lookUp(componentTypeSlot<std::remove_cv_t<T>>(), &isComponentOf<T>);
+        // By index: a visit may look up other types here and grow the table.
+        for (std::uint32_t i = found.begin; i < found.end; ++i) visit(*as<T>(lookupMatches_[i]));
     }
     template <class T>
     T* getComponentInChildren() const {
@@ -106,6 +116,22 @@ private:
             if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
         for (const auto& child : children_) child->collectComponents<T>(out);
     }
+    /// Where the components of one type sit in lookupMatches_, as of the first `scanned` components.
+    struct TypeLookup {
+        std::size_t slot;
+        std::size_t scanned;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    const TypeLookup& lookUp(std::size_t slot, bool (*isA)(const Component&)) const;
+    /// A component already known to be a T; an interface beside Component still needs the cross-cast.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_base_of_v<Component, std::remove_cv_t<T>>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> detach();
     void setSceneRecursive(Scene& scene);
@@ -122,6 +148,9 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Components are only ever added, never taken away, so a lookup stays right until one is added.
+    mutable std::vector<TypeLookup> lookups_;
+    mutable std::vector<Component*> lookupMatches_;
 };
 
 using ObjectRef = Handle<SceneObject>;

@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -16,8 +17,8 @@
 
 namespace engine {
 
-void RenderSystem::addOverlayProvider(const void* owner, OverlayProvider provider) {
-    providers_.push_back({owner, std::move(provider)});
+void RenderSystem::addOverlayProvider(const void* owner, OverlayProvider provider, ProviderList list) {
+    providers_.push_back({owner, std::move(provider), list, {}});
 }
 
 void RenderSystem::removeOverlayProviders(const void* owner) {
@@ -37,51 +38,82 @@ void RenderSystem::collectScene(Engine& engine) {
     frame_.light.reset();
     frame_.meshes.clear();
     frame_.localLights.clear();
+    ComponentIndex& components = engine.components();
     int cameraDepth = 0;
-    engine.scenes().walk([&](SceneObject& object) {
-        if (!object.activeInHierarchy()) return false;
-        for (std::size_t i = 0; i < object.componentCount(); ++i) {
-            Component& c = object.component(i);
-            if (!c.isActiveAndEnabled()) continue;
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(&c)) {
-                frame_.meshes.push_back({mesh->mesh, &meshes_.get(mesh->mesh), mesh->material,
-                                         object.transform().worldMatrix(), mesh->castShadows, mesh->isStatic});
-            } else if (auto* camera = dynamic_cast<Camera*>(&c)) {
-                // Ties keep the first camera in scene order.
-                if (frame_.camera && camera->depth <= cameraDepth) continue;
-                cameraDepth = camera->depth;
-                frame_.camera = CameraView{object.transform().position(), object.transform().rotation(),
-                                           camera->fieldOfViewDegrees, camera->nearPlane, camera->farPlane};
-            } else if (auto* light = dynamic_cast<DirectionalLight*>(&c); light && !frame_.light) {
-                frame_.light =
-                    LightView{object.transform().forward(), light->color, light->intensity, light->shadows};
-            } else if (auto* lamp = dynamic_cast<PointLight*>(&c)) {
-                frame_.localLights.push_back({object.transform().position(), {0, -1, 0},
-                                              lamp->color * lamp->intensity, lamp->range, -2.0f, -2.0f});
-            } else if (auto* spot = dynamic_cast<SpotLight*>(&c)) {
-                frame_.localLights.push_back({object.transform().position(), object.transform().forward(),
-                                              spot->color * spot->intensity, spot->range,
-                                              std::cos(glm::radians(spot->innerDegrees)),
-                                              std::cos(glm::radians(spot->outerDegrees))});
-            }
+    for (const ComponentIndex::Entry& entry : components.ofType<Camera>()) {
+        auto* camera = static_cast<Camera*>(entry.get());
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        // Ties keep the first camera in scene order.
+        if (frame_.camera && camera->depth <= cameraDepth) continue;
+        cameraDepth = camera->depth;
+        const Transform& at = camera->transform();
+        frame_.camera =
+            CameraView{at.position(), at.rotation(), camera->fieldOfViewDegrees, camera->nearPlane, camera->farPlane};
+    }
+    for (const ComponentIndex::Entry& entry : components.ofType<DirectionalLight>()) {
+        auto* light = static_cast<DirectionalLight*>(entry.get());
+        if (!light || !light->isActiveAndEnabled()) continue;
+        frame_.light = LightView{light->transform().forward(), light->color, light->intensity, light->shadows};
+        break;
+    }
+    std::size_t slot = 0;
+    for (const ComponentIndex::Entry& entry : components.ofType<MeshRenderer>()) {
+        auto* mesh = static_cast<MeshRenderer*>(entry.get());
+        if (!mesh || !mesh->isActiveAndEnabled()) continue;
+        frame_.meshes.push_back({mesh->mesh, &meshData(slot++, *mesh), mesh->material,
+                                 mesh->transform().worldMatrix(), mesh->castShadows, mesh->isStatic});
+    }
+    for (const ComponentIndex::Entry& entry : components.ofAnyType<PointLight, SpotLight>()) {
+        Component* c = entry.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        const Transform& at = c->transform();
+        if (entry.which == 0) {
+            auto* lamp = static_cast<PointLight*>(c);
+            frame_.localLights.push_back(
+                {at.position(), {0, -1, 0}, lamp->color * lamp->intensity, lamp->range, -2.0f, -2.0f});
+        } else {
+            auto* spot = static_cast<SpotLight*>(c);
+            frame_.localLights.push_back({at.position(), at.forward(), spot->color * spot->intensity, spot->range,
+                                          std::cos(glm::radians(spot->innerDegrees)),
+                                          std::cos(glm::radians(spot->outerDegrees))});
         }
-        return true;
-    });
+    }
+}
+
+const MeshData& RenderSystem::meshData(std::size_t slot, const MeshRenderer& renderer) {
+    // The same renderers come in the same order frame after frame: each keeps its mesh without a lookup
+    // until it, or the shape it shows, changes.
+    if (slot >= meshSlots_.size()) meshSlots_.resize(slot + 1);
+    MeshSlot& kept = meshSlots_[slot];
+    if (kept.renderer != &renderer || !kept.data || !(kept.desc == renderer.mesh)) {
+        kept.renderer = &renderer;
+        kept.desc = renderer.mesh;
+        kept.data = &meshes_.get(renderer.mesh);
+    }
+    return *kept.data;
 }
 
 void RenderSystem::collectOverlay() {
-    overlay_.clear();
+    // Items are copied over last frame's in place, so that their texts reuse the storage they had.
+    std::size_t count = 0;
     for (std::size_t i = 0; i < providers_.size(); ++i) {
-        scratch_.clear();
+        Provider& provider = providers_[i];
+        if (provider.handed == ProviderList::Empty) provider.items.clear();
         try {
-            providers_[i].fill(scratch_);
+            provider.fill(provider.items);
         } catch (...) {
             log_.error("overlay provider failed: " + currentExceptionText());
             continue;
         }
-        overlay_.insert(overlay_.end(), std::make_move_iterator(scratch_.begin()),
-                        std::make_move_iterator(scratch_.end()));
+        for (const UiDrawItem& item : provider.items) {
+            if (count < overlay_.size())
+                overlay_[count] = item;
+            else
+                overlay_.push_back(item);
+            ++count;
+        }
     }
+    overlay_.resize(count);
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {

@@ -15,6 +15,7 @@ namespace engine {
 class Engine;
 class GlRenderer;
 class Log;
+class MeshRenderer;
 
 /// The frame's render step. Every frame it collects the live scene into a RenderFrame and the overlay
 /// providers' items into one draw list; it draws them only while a renderer (a GL context) is attached,
@@ -26,9 +27,15 @@ public:
 
     explicit RenderSystem(Log& log) : log_(log) {}
 
+    /// How a provider is handed its list each frame.
+    enum class ProviderList {
+        Empty,              ///< an empty list to append to
+        KeptFromLastFrame,  ///< the list it filled last frame, to be replaced (its texts keep their storage)
+    };
+
     /// Adds 2D items drawn over the scene; providers draw in the order they were added (ads last, on
     /// top of everything). Each provider fills a list of its own, so it may clear what it is given.
-    void addOverlayProvider(const void* owner, OverlayProvider provider);
+    void addOverlayProvider(const void* owner, OverlayProvider provider, ProviderList list = ProviderList::Empty);
     void removeOverlayProviders(const void* owner);
 
     /// The window backend attaches its renderer once its GL context exists; nullptr detaches.
@@ -51,8 +58,17 @@ private:
     struct Provider {
         const void* owner;
         OverlayProvider fill;
+        ProviderList handed;
+        UiDrawList items;
+    };
+    /// A renderer's place among this frame's live renderers and what it shows.
+    struct MeshSlot {
+        const MeshRenderer* renderer = nullptr;
+        MeshDesc desc;
+        const MeshData* data = nullptr;
     };
     void collectScene(Engine& engine);
+    const MeshData& meshData(std::size_t slot, const MeshRenderer& renderer);
     void collectOverlay();
 
     Log& log_;
@@ -60,8 +76,8 @@ private:
     std::vector<Provider> providers_;
     RenderFrame frame_;
     UiDrawList overlay_;
-    UiDrawList scratch_;
     MeshCache meshes_;
+    std::vector<MeshSlot> meshSlots_;
 };
 
 }  // namespace engine

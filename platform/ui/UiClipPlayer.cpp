@@ -13,8 +13,7 @@ namespace engine {
 
 namespace {
 void setOpacity(SceneObject& object, float opacity) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* graphic = dynamic_cast<UiGraphic*>(&object.component(i))) graphic->opacity = opacity;
+    object.forEachComponent<UiGraphic>([opacity](UiGraphic& graphic) { graphic.opacity = opacity; });
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiCanvas.h"
@@ -25,43 +26,44 @@ void collectBelow(SceneObject& parent, const UiPlacement& parentPlacement, std::
     }
 }
 
-std::vector<UiCanvas*> liveCanvases(Engine& engine) {
-    std::vector<UiCanvas*> canvases;
-    engine.scenes().walk([&](SceneObject& object) {
-        if (!object.activeInHierarchy()) return false;
-        for (std::size_t i = 0; i < object.componentCount(); ++i)
-            if (auto* canvas = dynamic_cast<UiCanvas*>(&object.component(i));
-                canvas && canvas->isActiveAndEnabled())
-                canvases.push_back(canvas);
-        return true;
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
+/// Live canvases in ascending sort order, ties in scene order.
+void liveCanvases(Engine& engine, std::vector<UiCanvas*>& out) {
+    out.clear();
+    for (const ComponentIndex::Entry& entry : engine.components().ofType<UiCanvas>()) {
+        auto* canvas = static_cast<UiCanvas*>(entry.get());
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        // Insertion keeps ties in scene order without the buffer a stable sort would allocate.
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->sortOrder > canvas->sortOrder) --at;
+        out.insert(at, canvas);
+    }
 }
 
 bool takesRaycasts(const SceneObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        const auto* graphic = dynamic_cast<const UiGraphic*>(&object.component(i));
-        if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
-    }
-    return false;
+    bool takes = false;
+    object.forEachComponent<UiGraphic>([&](const UiGraphic& graphic) {
+        takes = takes || (graphic.raycastTarget && graphic.isActiveAndEnabled());
+    });
+    return takes;
 }
 
 }  // namespace
 
-std::vector<UiElement> UiTree::collect(Engine& engine) {
-    std::vector<UiElement> elements;
-    for (UiCanvas* canvas : liveCanvases(engine)) {
+void UiTree::collect(Engine& engine, std::vector<UiElement>& out) {
+    // Kept between calls, so that a steady frame lays its UI out without allocating.
+    thread_local std::vector<UiCanvas*> canvases;
+    liveCanvases(engine, canvases);
+    out.clear();
+    for (UiCanvas* canvas : canvases) {
         UiPlacement root = UiPlacement::root(*canvas);
-        elements.push_back({&canvas->object(), root});
-        collectBelow(canvas->object(), root, elements);
+        out.push_back({&canvas->object(), root});
+        collectBelow(canvas->object(), root, out);
     }
-    return elements;
 }
 
 SceneObject* UiTree::raycast(Engine& engine, glm::vec2 screenPoint) {
-    std::vector<UiElement> elements = collect(engine);
+    thread_local std::vector<UiElement> elements;
+    collect(engine, elements);
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (takesRaycasts(*it->object) && it->placement.containsScreenPoint(screenPoint)) return it->object;
     return nullptr;
@@ -69,10 +71,11 @@ SceneObject* UiTree::raycast(Engine& engine, glm::vec2 screenPoint) {
 
 UiPointerHandler* UiTree::handlerFor(SceneObject* hit) {
     for (SceneObject* at = hit; at; at = at->parent()) {
-        for (std::size_t i = 0; i < at->componentCount(); ++i) {
-            auto* handler = dynamic_cast<UiPointerHandler*>(&at->component(i));
-            if (handler && handler->isActiveAndEnabled()) return handler;
-        }
+        UiPointerHandler* live = nullptr;
+        at->forEachComponent<UiPointerHandler>([&](UiPointerHandler& handler) {
+            if (!live && handler.isActiveAndEnabled()) live = &handler;
+        });
+        if (live) return live;
         if (at->getComponent<UiCanvas>()) break;
     }
     return nullptr;

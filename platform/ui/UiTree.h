@@ -23,7 +23,8 @@ struct UiElement {
 /// canvas belong to that canvas only.
 class UiTree {
 public:
-    static std::vector<UiElement> collect(Engine& engine);
+    /// Fills `out` (cleared first).
+    static void collect(Engine& engine, std::vector<UiElement>& out);
     /// The topmost object at a screen point that has a live raycast-target graphic; nullptr for none.
     static SceneObject* raycast(Engine& engine, glm::vec2 screenPoint);
     /// The widget a press on `hit` goes to: the first live pointer handler on it or its ancestors, up to

@@ -5,6 +5,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
+#include "platform/render/SpotLight.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "tests/core/EngineFixture.h"
@@ -71,6 +73,32 @@ TEST_F(RenderSystemTest, HeadlessFrameHoldsTheLiveSceneWithoutGl) {
     ASSERT_TRUE(f.camera);
     EXPECT_EQ(f.camera->fieldOfViewDegrees, 60.0f) << "the tied camera takes over";
     EXPECT_EQ(f.light->shadows, ShadowMode::Soft) << "the moon is the light now";
+}
+
+TEST_F(RenderSystemTest, PointAndSpotLightsComeInOneSceneOrderAndFollowTheirObjects) {
+    load([](Scene& s) {
+        float x = 0.0f;
+        for (const char* kind : {"spot", "point", "off", "spot", "point"}) {
+            SceneObject& o = s.createObject(kind);
+            o.transform().setLocalPosition({x++, 0, 0});
+            if (std::string(kind) == "point")
+                o.addComponent<PointLight>();
+            else
+                o.addComponent<SpotLight>().setEnabled(std::string(kind) == "spot");
+        }
+    });
+    frames(1);
+    auto order = [&] {
+        std::vector<std::pair<float, bool>> seen;  // x, and whether it is a spot (a cone)
+        for (const LocalLightView& l : render->frame().localLights) seen.emplace_back(l.position.x, l.cosInner > -2.0f);
+        return seen;
+    };
+    EXPECT_EQ(order(), (std::vector<std::pair<float, bool>>{{0, true}, {1, false}, {3, true}, {4, false}}));
+
+    scene().findPath("point")->transform().setLocalPosition({9, 0, 0});
+    scene().root(2)->component(0).setEnabled(true);
+    frames(1);
+    EXPECT_EQ(order(), (std::vector<std::pair<float, bool>>{{0, true}, {9, false}, {2, true}, {3, true}, {4, false}}));
 }
 
 TEST_F(RenderSystemTest, WithoutCameraOrLightOnlyTheSkyRemains) {

@@ -83,4 +83,35 @@ TEST_F(UiDrawListTest, ItemsCarryTheirQuadLookAndScaledFont) {
     EXPECT_FLOAT_EQ(go.fontPixels, 40.0f * 1.5f * 0.5f);
 }
 
+// The window hands the list back every frame; whatever an item held last frame must not show through.
+TEST_F(UiDrawListTest, AListHandedBackFrameAfterFrameComesOutAsAFreshOne) {
+    load([](engine::Scene& s) {
+        SceneObject& canvas = makeCanvas(s);
+        auto& ring = *makeBox(canvas, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f}).getComponent<engine::UiImage>();
+        ring.shape = engine::UiShape::Ring;
+        ring.fill = engine::UiFill::Radial;
+        ring.setFillAmount(0.3f);
+        addLabel(canvas, "a label long enough to live on the heap");
+        addLabel(canvas, "tail");
+    });
+    UiDrawList handedBack;
+    engine::UiSystem::collectDrawList(engine, handedBack);
+
+    at("Canvas/Ring").setActive(false);  // every item after it moves up into a slot that held something else
+    at("Canvas/a label long enough to live on the heap").getComponent<engine::UiText>()->setText("short");
+    engine::UiSystem::collectDrawList(engine, handedBack);
+
+    UiDrawList fresh;
+    engine::UiSystem::collectDrawList(engine, fresh);
+    ASSERT_EQ(handedBack.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(handedBack[i].text, fresh[i].text) << i;
+        EXPECT_EQ(handedBack[i].shape, fresh[i].shape) << i;
+        EXPECT_EQ(handedBack[i].fill, fresh[i].fill) << i;
+        EXPECT_EQ(handedBack[i].fillAmount, fresh[i].fillAmount) << i;
+        EXPECT_EQ(handedBack[i].corners, fresh[i].corners) << i;
+    }
+    EXPECT_EQ(labels(handedBack), (std::vector<std::string>{"short", "tail"}));
+}
+
 }  // namespace
