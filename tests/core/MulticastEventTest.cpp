@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,21 +124,29 @@ struct Thrower {
 TEST(MulticastEvent, AListenerThatThrowsAnythingIsLoggedAndTheOthersStillRun) {
     struct Case {
         void (Thrower::*handler)(int);
+        bool engineRunning;  // without one, the line goes to standard error
         const char* logged;
     };
-    for (const Case& c : {Case{&Thrower::throwStandard, "Test.Event: listener broke"},
-                          Case{&Thrower::throwOther, "Test.Event: unknown exception"}}) {
+    for (const Case& c : {Case{&Thrower::throwStandard, true, "Test.Event: listener broke"},
+                          Case{&Thrower::throwOther, true, "Test.Event: unknown exception"},
+                          Case{&Thrower::throwStandard, false, "Test.Event: listener broke"}}) {
         engine::Log log{engine::Log::Echo::None};
-        engine::ListenerErrors::Scope errors(log);
+        std::optional<engine::ListenerErrors::Scope> errors;
+        if (c.engineRunning) errors.emplace(log);
         std::vector<std::string> journal;
         MulticastEvent<int> event("Test.Event");
         Thrower thrower;
         Listener after{&journal, "after"};
         event.subscribe(&thrower, c.handler);
         event.subscribe(&after, &Listener::onInt);
+        ::testing::internal::CaptureStderr();
         EXPECT_NO_THROW(event.raise(3));
+        std::string errorOutput = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(journal, (std::vector<std::string>{"after:3"}));
-        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        if (c.engineRunning)
+            EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        else
+            EXPECT_NE(errorOutput.find(c.logged), std::string::npos) << errorOutput;
     }
 }
 
