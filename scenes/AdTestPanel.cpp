@@ -79,7 +79,7 @@ bool toggle(engine::Engine& engine) {
 
 engine::SceneObject& addToggleButton(engine::SceneObject& canvas) {
     engine::SceneObject& made =
-        uiparts::panel(canvas, "AdTestToggle", {1.0f, 0.0f}, {-8.0f, 8.0f}, {72.0f, 36.0f}, {0.3f, 0.3f, 0.3f, 0.6f});
+        uiparts::panel(canvas, "AdTestToggle", {0.0f, 0.0f}, {262.0f, 6.0f}, {72.0f, 36.0f}, {0.3f, 0.3f, 0.3f, 0.6f});
     made.addComponent<engine::UiButton>();
     uiparts::label(made, "Caption", "ADS", {0.5f, 0.5f}, {0, 0}, {72.0f, 36.0f}, 18.0f, kWhite);
     engine::Engine* engine = &canvas.engine();

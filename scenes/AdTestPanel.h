@@ -15,7 +15,8 @@ engine::SceneObject& build(engine::SceneObject& canvas);
 engine::SceneObject* find(engine::Engine& engine);
 /// Shows the panel when hidden and hides it when shown; false when there is no panel.
 bool toggle(engine::Engine& engine);
-/// A small "ADS" debug button under `canvas` (a menu's) that opens and closes the panel.
+/// A small "ADS" debug button under `canvas` (a menu's), low on the left beside where the banner goes,
+/// that opens and closes the panel.
 engine::SceneObject& addToggleButton(engine::SceneObject& canvas);
 
 }  // namespace adtestpanel

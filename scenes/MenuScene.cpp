@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/VehicleTunings.h"
+#include "scenes/AdTestPanel.h"
 #include "scenes/SoundManagerBuilder.h"
 #include "scenes/content/ContentDir.h"
 #include "scenes/content/LevelCatalog.h"
@@ -49,6 +50,7 @@ void buildMenuScene(engine::Scene& scene) {
     panels.settings(settings);
     panels.exitConfirmation();
     panels.loading();
+    adtestpanel::addToggleButton(canvas);  // the small "ADS" debug control that opens the ad test panel
 
     engine::SceneObject& list = MenuShowroom::build(scene, vehicles, *panels.vehicleNameLabel().getComponent<engine::UiText>());
     controllers.Vehicles = &list;
