@@ -9,7 +9,7 @@
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/DriverModel.h"
-#include "scenes/VehicleBody.h"
+#include "platform/vehiclelook/VehicleModel.h"
 #include "scenes/gameplay/Scenery.h"
 
 using engine::SceneObject;
@@ -25,8 +25,11 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
     for (const VehicleEntry& entry : catalog.vehicles) {
         engine::VehicleSettings settings = engine::VehicleTunings::byName(entry.tuning);
         SceneObject& vehicle = list.createChild(entry.name, false);
-        engine::VehicleController& controller = engine::assembleVehicle(vehicle, settings);
-        dressVehicle(vehicle, controller, settings, engine::Material{{entry.paint, 1.0f}});
+        engine::assembleVehicle(vehicle, settings);
+        engine::SceneObject& model = engine::buildVehicleModel(vehicle, entry.tuning, glm::vec4(entry.paint, 1.0f), settings);
+        // The game seats its own driver, whose hands follow the player's wheel: the model's stays out.
+        for (const char* part : {"Driver", "SteeringWheel"})
+            if (engine::SceneObject* own = model.findChild(part)) own->setActive(false);
 
         SceneObject& audio = vehicle.createChild("All Audio Sources");
         audio.transform().setLocalPosition({0, 0.5f, -1.0f});
@@ -36,7 +39,8 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
         engineNote.playOnAwake = true;
 
         SceneObject& driverCam = vehicle.createChild("drivercam", false);
-        float eye = settings.chassis.size() > 2 ? settings.chassis[2].center.y + 0.2f : 1.2f;
+        // Low enough that the head stays under the model's roof.
+        float eye = settings.chassis.size() > 2 ? settings.chassis[2].center.y - 0.05f : 1.0f;
         driverCam.transform().setLocalPosition({-0.35f, eye, 0.1f});
         driverCam.addComponent<engine::Camera>().depth = 1;
 
