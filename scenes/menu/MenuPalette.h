@@ -20,4 +20,5 @@ inline constexpr glm::vec4 kSoftText{0.78f, 0.84f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kDarkText{0.10f, 0.12f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kTrack{0.25f, 0.28f, 0.38f, 1.0f};
 inline constexpr glm::vec4 kLocked{0.03f, 0.04f, 0.08f, 0.82f};
+inline constexpr glm::vec4 kLockedLevel{0.09f, 0.10f, 0.15f, 1.0f};
 }  // namespace menupalette

@@ -191,8 +191,9 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
                                     controllers, "SelectLevel", {number}, 48.0f);
         level.getComponent<engine::UiButton>()->onClick.bind(&highlight, "Highlight", {number});
         // On top of its button, the overlay takes the press while the level is locked.
-        SceneObject& overlay = uiparts::panel(locks, "Lock" + twoDigits(i + 1), kTopLeft, at, size, kLocked);
-        uiparts::label(overlay, "Caption", "LOCKED", kCentre, {0, 0}, size, 22.0f, kSoftText);
+        SceneObject& overlay = uiparts::panel(locks, "Lock" + twoDigits(i + 1), kTopLeft, at, size, kLockedLevel);
+        uiparts::label(overlay, "Number", number, kCentre, {0, 10}, {size.x, 56}, 40.0f, kTrack);
+        uiparts::label(overlay, "Caption", "LOCKED", kCentre, {0, -30}, {size.x, 28}, 18.0f, kSoftText);
     }
     controllers.levelsLock = &locks;
     button(panel, "PlayButton", "PLAY  >", kBottomRight, {-24, 36}, {260, 110}, kPlay, controllers, "Play", {}, 44.0f);
