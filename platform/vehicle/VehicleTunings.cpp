@@ -89,7 +89,10 @@ const std::array<Drivetrain, kCount> kDrivetrains{{
 
 /// Five boxes: the floor in two halves, the cabin, and the nose and tail. Inside a loop the body is closest
 /// to the track at the axles and beyond them, so the floor stops short of the axles and the nose and tail
-/// sit higher, the way a car's approach and departure angles are shaped.
+/// sit higher, the way a car's approach and departure angles are shaped. In a 6 m loop the deck rises
+/// about 0.3 m towards a long car's ends, and floored entries (130-150 km/h, over 20 g) squeeze the
+/// springs most of their travel, so the nose and tail keep only the upper part of the body's lower half:
+/// lower ends dug the nose into the deck and stopped the car halfway up.
 void shapeBody(VehicleSettings& s, const Shape& shape) {
     const float floorShare = 0.8f;  // of the wheelbase
     float lower = (shape.height - shape.clearance) * 0.5f;
@@ -97,7 +100,7 @@ void shapeBody(VehicleSettings& s, const Shape& shape) {
     float cabin = shape.height - waist;
     float floorLength = shape.wheelbase * floorShare;
     float endLength = (shape.length - floorLength) * 0.5f;
-    float endBottom = shape.clearance + lower * 0.45f;
+    float endBottom = shape.clearance + lower * 0.75f;
     float endAt = (floorLength + endLength) * 0.5f;
     glm::vec3 floorSize{shape.width, lower, floorLength * 0.5f};
     glm::vec3 endSize{shape.width * 0.95f, waist - endBottom, endLength};

@@ -121,10 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, LoopAtLevelSpeed, ::testing::ValuesIn(engine::
                          [](const auto& param) { return param.param; });
 
 /// Hands off the wheel and the throttle held from the entry on, at the speeds a player brings to a loop
-/// (0: floored all the way from the proving ground's start): it must come out upright heading along its
-/// exit line, so a touch of steering keeps it on the exit strip. Not held yet: the sports car, which
-/// leaves 5-10 degrees off under full power, and the muscle and sports cars floored into the loop at
-/// 131 and 146 km/h, which do not come out.
+/// (0: floored all the way from the proving ground's start, 106-146 km/h): it must come out upright
+/// heading along its exit line, so a touch of steering keeps it on the exit strip. Not held yet: the
+/// sports car at 60, 80 and 100 km/h, which leaves 5-10 degrees off under full power.
 class LoopHandsOff : public LoopRun, public ::testing::WithParamInterface<std::tuple<std::string, float>> {};
 
 TEST_P(LoopHandsOff, ComesOutHeadingAlongItsExitLine) {
@@ -145,12 +144,11 @@ std::string loopCaseName(const ::testing::TestParamInfo<std::tuple<std::string, 
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicle, LoopHandsOff,
-                         ::testing::Combine(::testing::Values("hatchback", "suv", "buggy"),
+                         ::testing::Combine(::testing::Values("hatchback", "muscle", "suv", "buggy"),
                                             ::testing::Values(60.0f, 80.0f, 100.0f, 0.0f)),
                          loopCaseName);
-INSTANTIATE_TEST_SUITE_P(Muscle, LoopHandsOff,
-                         ::testing::Combine(::testing::Values("muscle"),
-                                            ::testing::Values(60.0f, 80.0f, 100.0f)),
+INSTANTIATE_TEST_SUITE_P(Sports, LoopHandsOff,
+                         ::testing::Combine(::testing::Values("sports"), ::testing::Values(0.0f)),
                          loopCaseName);
 
 TEST_F(LoopRun, VehicleLoopTooSlowFallsOffTheTop) {
