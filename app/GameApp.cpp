@@ -31,6 +31,7 @@
 #include "platform/analytics/JsonlAnalyticsService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/StandardClips.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
@@ -177,7 +178,15 @@ void GameApp::installAudio() {
     // Headless runs stay silent and deterministic; the window gets the sound device when there is one.
     auto& audio = engine::AudioSystem::install(*engine_, options_.headless ? engine::AudioOutput::Headless
                                                                            : engine::AudioOutput::Device);
-    engine::StandardClips::addTo(audio);
+    // Headless, nobody hears them: silence of the same lengths keeps the same state. The window reads
+    // them from the data folder, where the first start leaves them.
+    if (options_.headless)
+        engine::StandardClips::addSilentTo(audio);
+    else if (dataDirProblem_.empty())
+        engine::StandardClips::addTo(audio, engine::ClipCache(dataDir_ / "clips", engine::StandardClips::kRecipeVersion),
+                                     log_);
+    else
+        engine::StandardClips::addTo(audio);
 }
 
 void GameApp::registerCommands() {

@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "bench/common/AllocationCount.h"
 #include "platform/core/MulticastEvent.h"
 
 namespace {
@@ -17,7 +20,10 @@ void BM_HubRaise(benchmark::State& state) {
     engine::MulticastEvent<int> event;
     for (auto& l : listeners) event.subscribe(&l, &Listener::onValue);
     int v = 0;
+    std::uint64_t before = benchalloc::allocations();
     for (auto _ : state) event.raise(++v);
+    state.counters["allocations_per_raise"] = benchmark::Counter(
+        static_cast<double>(benchalloc::allocations() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(listeners.front().sum);
 }
 
@@ -32,7 +38,37 @@ void BM_PlainFunctionLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(listeners.front().sum);
 }
 
+// Both in turn over the same listeners, so that the ratio compares like with like in one run.
+void BM_HubRaiseOverPlainLoop(benchmark::State& state) {
+    constexpr int kRounds = 10000;
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    engine::MulticastEvent<int> event;
+    std::vector<std::function<void(int)>> calls;
+    for (auto& l : listeners) {
+        event.subscribe(&l, &Listener::onValue);
+        calls.emplace_back([&l](int v) { l.onValue(v); });
+    }
+    using Clock = std::chrono::steady_clock;
+    double hub = 0.0, plain = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kRounds; ++i) event.raise(i);
+        auto t1 = Clock::now();
+        for (int i = 0; i < kRounds; ++i)
+            for (auto& call : calls) call(i);
+        auto t2 = Clock::now();
+        hub += std::chrono::duration<double>(t1 - t0).count();
+        plain += std::chrono::duration<double>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(listeners.front().sum);
+    double raises = static_cast<double>(state.iterations()) * kRounds;
+    state.counters["hub_ns"] = hub / raises * 1e9;
+    state.counters["plain_ns"] = plain / raises * 1e9;
+    state.counters["ratio"] = hub / plain;
+}
+
 BENCHMARK(BM_HubRaise)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
 BENCHMARK(BM_PlainFunctionLoop)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
+BENCHMARK(BM_HubRaiseOverPlainLoop)->Arg(1)->Arg(4)->Arg(16)->Arg(64);
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/GameApp.h"
-#include "bench/frame/AllocationCount.h"
+#include "bench/common/AllocationCount.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiScreen.h"

@@ -37,6 +37,12 @@ ClipSynth::ClipSynth(double seconds, int channels, bool loop)
       loop_(loop),
       samples_(frames_ * static_cast<std::size_t>(channels_), 0.0) {}
 
+AudioClip ClipSynth::silence(const ClipShape& shape) {
+    ClipSynth sized(shape);  // the frame count and channels a synthesised clip of this shape has
+    return AudioClip{shape.name, kSampleRate, sized.channels_,
+                     std::vector<std::int16_t>(sized.samples_.size(), 0)};
+}
+
 ClipSynth::Pan ClipSynth::Pan::at(double pan) {
     // Equal power keeps a note as loud in the middle as at either side.
     double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;

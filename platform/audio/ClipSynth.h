@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipShape.h"
 #include "platform/audio/SynthEnvelope.h"
 
 namespace engine {
@@ -45,6 +46,11 @@ public:
 
     /// A silent clip of `seconds`, mono (`channels` 1) or stereo (2).
     ClipSynth(double seconds, int channels, bool loop);
+    explicit ClipSynth(const ClipShape& shape) : ClipSynth(shape.seconds, shape.channels, shape.loop) {}
+
+    /// A clip of the shape's name, length and channels that holds only silence: what a run that plays
+    /// to nobody needs to keep the same state, at no cost of synthesis.
+    static AudioClip silence(const ClipShape& shape);
 
     /// Hz of a MIDI note number: 69 is A4 = 440 Hz, 60 is middle C.
     static double noteHz(int midiNote);

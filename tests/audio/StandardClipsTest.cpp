@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/audio/StandardClips.h"
 #include "platform/audio/clips/EngineClip.h"
 #include "platform/core/Engine.h"
@@ -103,6 +104,20 @@ TEST(StandardClips, AddToFillsTheLibrary) {
     EXPECT_EQ(audio.clipNames(), (std::vector<std::string>{"checkpoint", "click", "complete", "crash",
                                                            "engine", "fail", "music"}));
     EXPECT_EQ(audio.findClip("music")->channels, 2);
+}
+
+// A run that plays to nobody keeps silence in their place: it must be the clips' own shape, or what
+// plays (and for how long) would differ between a headless run and the window.
+TEST(StandardClips, TheSilentStandInsHaveTheClipsOwnNamesRatesChannelsAndLengths) {
+    for (const auto& recipe : engine::StandardClips::recipes()) {
+        engine::AudioClip made = recipe.make();
+        engine::AudioClip silent = engine::ClipSynth::silence(recipe.shape);
+        EXPECT_EQ(silent.name, made.name);
+        EXPECT_EQ(silent.sampleRate, made.sampleRate) << made.name;
+        EXPECT_EQ(silent.channels, made.channels) << made.name;
+        EXPECT_EQ(silent.samples.size(), made.samples.size()) << made.name;
+        EXPECT_TRUE(std::all_of(silent.samples.begin(), silent.samples.end(), [](std::int16_t s) { return s == 0; }));
+    }
 }
 
 }  // namespace

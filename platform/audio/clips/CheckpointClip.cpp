@@ -5,7 +5,7 @@
 namespace engine {
 
 AudioClip checkpointClip() {
-    ClipSynth synth(0.55, 1, false);
+    ClipSynth synth(kCheckpointClip);
     const std::vector<SynthPartial> bell{{1.0, 1.0}, {2.0, 0.35}, {3.0, 0.12}};
     // E6 then B6, a fifth up, the second one ringing longer.
     synth.addNote({.start = 0.0,
@@ -20,7 +20,7 @@ AudioClip checkpointClip() {
                    .amplitude = 1.0,
                    .envelope = {.attack = 0.002, .decay = 7.0, .release = 0.1},
                    .partials = bell});
-    return synth.finish("checkpoint", 0.7);
+    return synth.finish(kCheckpointClip.name, 0.7);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 AudioClip clickClip() {
-    ClipSynth synth(0.04, 1, false);
+    ClipSynth synth(kClickClip);
     // A high, slightly inharmonic ping gives the tick a pitch; a brief hiss gives it an edge.
     synth.addNote({.start = 0.0,
                    .length = 0.03,
@@ -19,7 +19,7 @@ AudioClip clickClip() {
                     .cutoff = 5000.0,
                     .seed = 7,
                     .envelope = {.attack = 0.0002, .decay = 300.0, .release = 0.005}});
-    return synth.finish("click", 0.6);
+    return synth.finish(kClickClip.name, 0.6);
 }
 
 }  // namespace engine

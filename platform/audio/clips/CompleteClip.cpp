@@ -5,7 +5,7 @@
 namespace engine {
 
 AudioClip completeClip() {
-    ClipSynth synth(1.5, 1, false);
+    ClipSynth synth(kCompleteClip);
     const std::vector<SynthPartial> brass{{1.0, 1.0}, {2.0, 0.55}, {3.0, 0.35}, {4.0, 0.2}, {5.0, 0.1}};
     const SynthEnvelope shortNote{.attack = 0.01, .decay = 3.0, .release = 0.04};
     const SynthEnvelope heldNote{.attack = 0.01, .decay = 1.5, .release = 0.25};
@@ -31,7 +31,7 @@ AudioClip completeClip() {
                        .amplitude = 0.45,
                        .envelope = heldNote,
                        .partials = brass});
-    return synth.finish("complete", 0.75);
+    return synth.finish(kCompleteClip.name, 0.75);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 AudioClip crashClip() {
-    ClipSynth synth(0.8, 1, false);
+    ClipSynth synth(kCrashClip);
     synth.addNoise({.start = 0.0,
                     .length = 0.5,
                     .amplitude = 1.0,
@@ -24,7 +24,7 @@ AudioClip crashClip() {
                    .amplitude = 1.2,
                    .envelope = {.attack = 0.003, .decay = 8.0, .release = 0.2},
                    .partials = {{1.0, 1.0}, {2.0, 0.4}}});
-    return synth.finish("crash", 0.8);
+    return synth.finish(kCrashClip.name, 0.8);
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@ namespace engine {
 AudioClip engineClip() {
     // One second of whole-number frequencies: every partial and the firing pulse complete whole cycles,
     // so the loop's end meets its start. The vehicle raises the pitch with the revs.
-    constexpr double kSeconds = 1.0;
+    constexpr double kSeconds = kEngineClip.seconds;
     constexpr double kFundamental = 50.0;
-    ClipSynth synth(kSeconds, 1, true);
+    ClipSynth synth(kEngineClip);
     synth.addNote({.start = 0.0,
                    .length = kSeconds,
                    .frequency = kFundamental,
@@ -23,7 +23,7 @@ AudioClip engineClip() {
                     .seed = 11,
                     .envelope = {.attack = 0.0, .decay = 0.0, .release = 0.0}});
     synth.pulse(kFundamental / 2.0, 0.35);
-    return synth.finish("engine", 0.7);
+    return synth.finish(kEngineClip.name, 0.7);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 AudioClip failClip() {
-    ClipSynth synth(0.8, 1, false);
+    ClipSynth synth(kFailClip);
     // Odd partials only: a hollow, reedy tone for G4 falling to D#4.
     const std::vector<SynthPartial> hollow{{1.0, 1.0}, {3.0, 0.3}, {5.0, 0.15}};
     synth.addNote({.start = 0.0,
@@ -20,7 +20,7 @@ AudioClip failClip() {
                    .amplitude = 1.0,
                    .envelope = {.attack = 0.01, .decay = 2.0, .release = 0.15},
                    .partials = hollow});
-    return synth.finish("fail", 0.7);
+    return synth.finish(kFailClip.name, 0.7);
 }
 
 }  // namespace engine

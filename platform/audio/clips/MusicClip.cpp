@@ -68,16 +68,20 @@ void addArpeggio(ClipSynth& synth, const Chord& chord, double barStart) {
 
 }  // namespace
 
+static_assert(kBar * kProgression.size() > kMusicClip.seconds - 1e-9 &&
+                  kBar * kProgression.size() < kMusicClip.seconds + 1e-9,
+              "the music's shape holds its four bars");
+
 AudioClip musicClip() {
     // Tails of the last bar wrap round into the first, so the loop joins like any other bar line.
-    ClipSynth synth(kBar * static_cast<double>(kProgression.size()), 2, true);
+    ClipSynth synth(kMusicClip);
     for (std::size_t bar = 0; bar < kProgression.size(); ++bar) {
         double start = kBar * static_cast<double>(bar);
         addPad(synth, kProgression[bar], start);
         addBass(synth, kProgression[bar], start);
         addArpeggio(synth, kProgression[bar], start);
     }
-    return synth.finish("music", 0.7);
+    return synth.finish(kMusicClip.name, 0.7);
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "bench/frame/AllocationCount.h"
+#include "bench/common/AllocationCount.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,0 +1,91 @@
+#include "platform/audio/ClipCache.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<char, 8> kMagic{'S', 'P', 'C', 'L', 'I', 'P', '0', '1'};
+constexpr std::uint16_t kByteOrder = 0x0102;  // reads back swapped on a machine of the other order
+
+struct Header {
+    std::array<char, 8> magic = kMagic;
+    std::uint16_t byteOrder = kByteOrder;
+    std::uint16_t channels = 0;
+    std::uint32_t recipeVersion = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint64_t samples = 0;
+};
+
+}  // namespace
+
+ClipCache::ClipCache(std::filesystem::path folder, std::uint32_t recipeVersion)
+    : folder_(std::move(folder)), recipeVersion_(recipeVersion) {}
+
+std::filesystem::path ClipCache::fileOf(const ClipShape& shape) const {
+    return folder_ / (std::string(shape.name) + ".pcm");
+}
+
+AudioClip ClipCache::get(const ClipShape& shape, AudioClip (*make)(), Log& log) const {
+    // The silence of the shape says what a good file must hold, without synthesising anything.
+    AudioClip expected = ClipSynth::silence(shape);
+    if (std::optional<AudioClip> cached = read(shape, expected)) return std::move(*cached);
+    AudioClip made = make();
+    if (!write(made)) log.warn("audio: cannot keep the clip '" + made.name + "' in " + folder_.string());
+    return made;
+}
+
+std::optional<AudioClip> ClipCache::read(const ClipShape& shape, const AudioClip& expected) const {
+    std::ifstream in(fileOf(shape), std::ios::binary);
+    if (!in) return std::nullopt;
+    Header header;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof(header))) return std::nullopt;
+    if (header.magic != kMagic || header.byteOrder != kByteOrder || header.recipeVersion != recipeVersion_ ||
+        header.sampleRate != static_cast<std::uint32_t>(expected.sampleRate) ||
+        header.channels != static_cast<std::uint16_t>(expected.channels) || header.samples != expected.samples.size())
+        return std::nullopt;
+    AudioClip clip{shape.name, expected.sampleRate, expected.channels, {}};
+    clip.samples.resize(expected.samples.size());
+    auto bytes = static_cast<std::streamsize>(clip.samples.size() * sizeof(std::int16_t));
+    if (!in.read(reinterpret_cast<char*>(clip.samples.data()), bytes)) return std::nullopt;
+    if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;  // longer than it says
+    return clip;
+}
+
+bool ClipCache::write(const AudioClip& clip) const {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    std::filesystem::path file = folder_ / (clip.name + ".pcm");
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        Header header;
+        header.channels = static_cast<std::uint16_t>(clip.channels);
+        header.recipeVersion = recipeVersion_;
+        header.sampleRate = static_cast<std::uint32_t>(clip.sampleRate);
+        header.samples = clip.samples.size();
+        out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+        out.write(reinterpret_cast<const char*>(clip.samples.data()),
+                  static_cast<std::streamsize>(clip.samples.size() * sizeof(std::int16_t)));
+        if (!out.flush()) {
+            std::filesystem::remove(partial, error);
+            return false;
+        }
+    }
+    // A reader sees the old file or the whole new one, never half of it.
+    std::error_code renamed;
+    std::filesystem::rename(partial, file, renamed);
+    if (renamed) std::filesystem::remove(partial, error);
+    return !renamed;
+}
+
+}  // namespace engine
