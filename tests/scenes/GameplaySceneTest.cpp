@@ -158,6 +158,27 @@ TEST_F(GameplayFixture, TheVehiclesSoundFollowsTheSoundSettingPausesAndTheEnd) {
     }
 }
 
+TEST_F(GameplayFixture, AVehicleThatLeavesTheLevelOrFallsOffItFailsTheLevel) {
+    struct Case {
+        int levelno;
+        glm::vec3 offset;  // from the start marker
+        const char* what;
+    };
+    for (const Case& c : {Case{1, {20, 0, -30}, "off the side of a stunt route"},
+                          Case{3, {0, -2, -178}, "into the gap of a jump"},
+                          Case{1, {-60, 0, -30}, "over the fence of a stunt level"},
+                          Case{2, {0, -12, 0}, "through the ground of a parking lot"}}) {
+        prefs().setInt("levelno", c.levelno);
+        play();
+        glm::vec3 start = at("Levels/Level0" + std::to_string(c.levelno) + "/vehiclepos")->transform().position();
+        player()->getComponent<engine::RigidBody>()->teleport(start + c.offset, player()->transform().rotation());
+        frames(240);
+        EXPECT_TRUE(Constants::levelOver) << c.what;
+        EXPECT_EQ(engine().time().timeScale(), 0.0) << c.what;
+        EXPECT_EQ(prefs().getInt("levelno"), c.levelno) << c.what;
+    }
+}
+
 TEST_F(GameplayFixture, TheCompletionDialogShowsTheCashAfterEveryAddition) {
     prefs().setInt("levelno", 7);
     prefs().setInt("cash", 30);
