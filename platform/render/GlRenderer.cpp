@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -12,6 +13,7 @@
 #include "platform/render/MeshPass.h"
 #include "platform/render/MultisampleTarget.h"
 #include "platform/render/NoiseTexture.h"
+#include "platform/render/ShaderCommon.h"
 #include "platform/render/ShadowFit.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/SkyPass.h"
@@ -68,14 +70,17 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glm::mat4 rotationOnly(glm::mat3(camera.view()));
     glm::vec3 toSun = frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.0f);
-    sky_->draw(frame.settings.skyMaterial, glm::inverse(camera.projection(aspect) * rotationOnly), toSun, *noise_);
+    glm::mat4 skyInverse = glm::inverse(camera.projection(aspect) * rotationOnly);
 
-    if (frame.camera) {
+    if (!frame.camera) {
+        sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
+    } else {
         ordered_.clear();
-        for (const MeshDraw& m : batch_.draws()) ordered_.push_back(&m);
+        // What moves first, then the merged scenery, largest last: the ground is drawn only where
+        // nothing nearer already covers it.
         for (const MeshDraw& m : frame.meshes)
             if (!StaticBatch::takes(m)) ordered_.push_back(&m);
-        // Opaque first (the batch, then what moves, in scene order), then see-through meshes far to near.
+        for (const MeshDraw& m : batch_.draws()) ordered_.push_back(&m);
         glm::vec3 eye = camera.position;
         auto seeThrough = [](const MeshDraw* m) { return m->material.color.a < 1.0f; };
         auto firstSeeThrough =
@@ -83,7 +88,12 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
         std::stable_sort(firstSeeThrough, ordered_.end(), [&](const MeshDraw* a, const MeshDraw* b) {
             return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
         });
-        meshPass_->drawLit(ordered_, lighting, *meshes_);
+        auto split = static_cast<std::size_t>(firstSeeThrough - ordered_.begin());
+        std::span<const MeshDraw* const> all(ordered_.data(), ordered_.size());
+        meshPass_->drawLit(all.first(split), lighting, *meshes_);
+        // The sky only where no opaque surface is: it costs nothing under the ground.
+        sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
+        meshPass_->drawLit(all.subspan(split), lighting, *meshes_);
     }
     ui_->draw(overlay, viewport_);
     target_->resolve();
@@ -138,7 +148,7 @@ void GlRenderer::chooseLocalLights(const RenderFrame& frame, MeshLighting& light
     lighting.localLightCount = static_cast<int>(count);
     for (std::size_t i = 0; i < count; ++i) {
         const LocalLightView& l = *lightOrder_[i].second;
-        glm::vec3 color = glm::pow(l.color, glm::vec3(2.2f)) * strength;
+        glm::vec3 color = linearColor(l.color) * strength;
         lighting.localPosition[i] = glm::vec4(l.position, l.range);
         lighting.localColor[i] = glm::vec4(color, l.cosInner);
         lighting.localDirection[i] = glm::vec4(glm::normalize(l.direction), l.cosOuter);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// An RGBA8 image on the GPU, repeating, mipmapped and trilinear. Needs a current GL context.
+/// An RGBA8 image on the GPU, repeating and mipmapped. Needs a current GL context.
 class GlTexture {
 public:
     explicit GlTexture(const Image& image);

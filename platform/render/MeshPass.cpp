@@ -8,6 +8,7 @@
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/MeshShaders.h"
+#include "platform/render/ShaderCommon.h"
 #include "platform/render/ShadowMap.h"
 
 namespace engine {
@@ -34,50 +35,50 @@ void setFrontFace(const glm::mat4& world) {
     glFrontFace(glm::determinant(glm::mat3(world)) < 0.0f ? GL_CW : GL_CCW);
 }
 
-glm::vec3 linear(glm::vec4 srgb) {
-    return glm::pow(glm::vec3(srgb), glm::vec3(2.2f));
-}
-
 }  // namespace
 
 MeshPass::MeshPass()
     : depth_("shadow depth", kDepthVertex, kDepthFragment),
       depthModel_(depth_.location("uModel")),
-      depthLightViewProjection_(depth_.location("uLightViewProjection")),
-      lit_("lit mesh", litMeshVertexShader(), litMeshFragmentShader().c_str()) {
-    at_ = {lit_.location("uModel"),
-           lit_.location("uNormalMatrix"),
-           lit_.location("uViewProjection"),
-           lit_.location("uLightViewProjection"),
-           lit_.location("uNormalOffset"),
-           lit_.location("uColor"),
-           lit_.location("uEmissive"),
-           lit_.location("uUnlit"),
-           lit_.location("uSurface"),
-           lit_.location("uDetail"),
-           lit_.location("uHasLight"),
-           lit_.location("uLightDirection"),
-           lit_.location("uLightColor"),
-           lit_.location("uAmbientSky"),
-           lit_.location("uAmbientGround"),
-           lit_.location("uSkyTop"),
-           lit_.location("uSkyHorizon"),
-           lit_.location("uCameraPosition"),
-           lit_.location("uShadows"),
-           lit_.location("uShadowMap"),
-           lit_.location("uShadowTexel"),
-           lit_.location("uNoise"),
-           lit_.location("uFog"),
-           lit_.location("uFogColor"),
-           lit_.location("uFogRange"),
-           lit_.location("uNearLightViewProjection"),
-           lit_.location("uNearNormalOffset"),
-           lit_.location("uNearShadowMap"),
-           lit_.location("uNearShadowTexel"),
-           lit_.location("uLocalCount"),
-           lit_.location("uLocalPosition[0]"),
-           lit_.location("uLocalColor[0]"),
-           lit_.location("uLocalDirection[0]")};
+      depthLightViewProjection_(depth_.location("uLightViewProjection")) {}
+
+const MeshPass::LitProgram& MeshPass::program(const LitVariant& variant) const {
+    std::unique_ptr<LitProgram>& slot = lit_[static_cast<std::size_t>(variant.index())];
+    if (slot) return *slot;
+    slot = std::make_unique<LitProgram>(litMeshFragmentShader(variant));
+    return *slot;
+}
+
+MeshPass::LitProgram::LitProgram(const std::string& fragment)
+    : program("lit mesh", litMeshVertexShader(), fragment.c_str()) {
+    at = {program.location("uModel"),
+                    program.location("uNormalMatrix"),
+                    program.location("uViewProjection"),
+                    program.location("uLightViewProjection"),
+                    program.location("uNormalOffset"),
+                    program.location("uColor"),
+                    program.location("uEmissive"),
+                    program.location("uDetail"),
+                    program.location("uLightDirection"),
+                    program.location("uLightColor"),
+                    program.location("uAmbientSky"),
+                    program.location("uAmbientGround"),
+                    program.location("uSkyTop"),
+                    program.location("uSkyHorizon"),
+                    program.location("uCameraPosition"),
+                    program.location("uShadowMap"),
+                    program.location("uShadowTexel"),
+                    program.location("uNoise"),
+                    program.location("uFogColor"),
+                    program.location("uFogRange"),
+                    program.location("uNearLightViewProjection"),
+                    program.location("uNearNormalOffset"),
+                    program.location("uNearShadowMap"),
+                    program.location("uNearShadowTexel"),
+                    program.location("uLocalCount"),
+                    program.location("uLocalPosition[0]"),
+                    program.location("uLocalColor[0]"),
+                    program.location("uLocalDirection[0]")};
 }
 
 void MeshPass::drawDepth(const std::vector<MeshDraw>& meshes, bool statics, const glm::mat4& lightViewProjection,
@@ -101,54 +102,70 @@ void MeshPass::drawDepth(const std::vector<MeshDraw>& meshes, bool statics, cons
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void MeshPass::drawLit(const std::vector<const MeshDraw*>& meshes, const MeshLighting& lighting,
+void MeshPass::setFrameUniforms(const LitProgram& p, const MeshLighting& lighting) const {
+    const LitLocations& at = p.at;
+    const RenderSettings& settings = *lighting.settings;
+    GlProgram::set(at.viewProjection, lighting.viewProjection);
+    GlProgram::set(at.cameraPosition, lighting.cameraPosition);
+    GlProgram::set(at.ambientSky, linearColor(settings.ambientSkyColor));
+    GlProgram::set(at.ambientGround, linearColor(settings.ambientGroundColor));
+    GlProgram::set(at.skyTop, linearColor(settings.skyMaterial.top));
+    GlProgram::set(at.skyHorizon, linearColor(settings.skyMaterial.horizon));
+    if (lighting.light) {
+        GlProgram::set(at.lightDirection, glm::normalize(lighting.light->direction));
+        GlProgram::set(at.lightColor, linearColor(lighting.light->color) * lighting.light->intensity);
+    }
+    GlProgram::set(at.shadowMap, kShadowTextureUnit);
+    GlProgram::set(at.nearShadowMap, kNearShadowTextureUnit);
+    if (lighting.shadowMap) {
+        GlProgram::set(at.lightViewProjection, lighting.lightViewProjection);
+        GlProgram::set(at.shadowTexel, 1.0f / static_cast<float>(lighting.shadowMap->texels()));
+        GlProgram::set(at.normalOffset, lighting.shadowTexelWorld * 1.5f);
+    }
+    if (lighting.nearShadowMap) {
+        GlProgram::set(at.nearLightViewProjection, lighting.nearLightViewProjection);
+        GlProgram::set(at.nearShadowTexel, 1.0f / static_cast<float>(lighting.nearShadowMap->texels()));
+        GlProgram::set(at.nearNormalOffset, lighting.nearShadowTexelWorld * 1.5f);
+    }
+    GlProgram::set(at.noise, kNoiseTextureUnit);
+    GlProgram::set(at.fogColor, linearColor(settings.fogColor));
+    GlProgram::set(at.fogRange, glm::vec2(settings.fogStart, settings.fogEnd));
+    GlProgram::set(at.localCount, lighting.localLightCount);
+    if (lighting.localLightCount > 0) {
+        GlProgram::set(at.localPosition, lighting.localPosition.data(), lighting.localLightCount);
+        GlProgram::set(at.localColor, lighting.localColor.data(), lighting.localLightCount);
+        GlProgram::set(at.localDirection, lighting.localDirection.data(), lighting.localLightCount);
+    }
+}
+
+void MeshPass::drawLit(std::span<const MeshDraw* const> meshes, const MeshLighting& lighting,
                        GlMeshCache& cache) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    lit_.use();
-    const RenderSettings& settings = *lighting.settings;
-    GlProgram::set(at_.viewProjection, lighting.viewProjection);
-    GlProgram::set(at_.cameraPosition, lighting.cameraPosition);
-    GlProgram::set(at_.ambientSky, linear(settings.ambientSkyColor));
-    GlProgram::set(at_.ambientGround, linear(settings.ambientGroundColor));
-    GlProgram::set(at_.skyTop, linear(settings.skyMaterial.top));
-    GlProgram::set(at_.skyHorizon, linear(settings.skyMaterial.horizon));
-    GlProgram::set(at_.hasLight, lighting.light ? 1 : 0);
-    if (lighting.light) {
-        GlProgram::set(at_.lightDirection, glm::normalize(lighting.light->direction));
-        GlProgram::set(at_.lightColor, linear(glm::vec4(lighting.light->color, 1.0f)) * lighting.light->intensity);
-    }
-    GlProgram::set(at_.shadows, lighting.shadowMap ? 1 : 0);
-    GlProgram::set(at_.shadowMap, kShadowTextureUnit);
-    if (lighting.shadowMap) {
-        lighting.shadowMap->bindForSampling(kShadowTextureUnit);
-        GlProgram::set(at_.lightViewProjection, lighting.lightViewProjection);
-        GlProgram::set(at_.shadowTexel, 1.0f / static_cast<float>(lighting.shadowMap->texels()));
-        GlProgram::set(at_.normalOffset, lighting.shadowTexelWorld * 1.5f);
-    }
-    GlProgram::set(at_.nearShadowMap, kNearShadowTextureUnit);
-    if (lighting.nearShadowMap) {
-        lighting.nearShadowMap->bindForSampling(kNearShadowTextureUnit);
-        GlProgram::set(at_.nearLightViewProjection, lighting.nearLightViewProjection);
-        GlProgram::set(at_.nearShadowTexel, 1.0f / static_cast<float>(lighting.nearShadowMap->texels()));
-        GlProgram::set(at_.nearNormalOffset, lighting.nearShadowTexelWorld * 1.5f);
-    }
-    GlProgram::set(at_.noise, kNoiseTextureUnit);
+    if (lighting.shadowMap) lighting.shadowMap->bindForSampling(kShadowTextureUnit);
+    if (lighting.nearShadowMap) lighting.nearShadowMap->bindForSampling(kNearShadowTextureUnit);
     if (lighting.noise) lighting.noise->bind(kNoiseTextureUnit);
-    GlProgram::set(at_.fog, settings.fog ? 1 : 0);
-    GlProgram::set(at_.fogColor, linear(settings.fogColor));
-    GlProgram::set(at_.fogRange, glm::vec2(settings.fogStart, settings.fogEnd));
-    GlProgram::set(at_.localCount, lighting.localLightCount);
-    if (lighting.localLightCount > 0) {
-        GlProgram::set(at_.localPosition, lighting.localPosition.data(), lighting.localLightCount);
-        GlProgram::set(at_.localColor, lighting.localColor.data(), lighting.localLightCount);
-        GlProgram::set(at_.localDirection, lighting.localDirection.data(), lighting.localLightCount);
-    }
 
+    // Frame uniforms go to each program once, the first time this frame uses it.
+    std::array<bool, LitVariant::kCount> ready{};
+    const LitProgram* current = nullptr;
     const Material* last = nullptr;
     for (const MeshDraw* m : meshes) {
+        LitVariant variant{m->material.surface, m->material.unlit, lighting.light.has_value(),
+                           lighting.shadowMap != nullptr, lighting.localLightCount > 0, lighting.settings->fog};
+        const LitProgram& p = program(variant);
+        if (&p != current) {
+            p.program.use();
+            auto index = static_cast<std::size_t>(variant.index());
+            if (!ready[index]) {
+                setFrameUniforms(p, lighting);
+                ready[index] = true;
+            }
+            current = &p;
+            last = nullptr;
+        }
         // Meshes come sorted by material where they can be, so most draws change no material state.
         if (!last || !(m->material == *last)) {
             bool translucent = m->material.color.a < 1.0f;
@@ -159,16 +176,14 @@ void MeshPass::drawLit(const std::vector<const MeshDraw*>& meshes, const MeshLig
                 glDisable(GL_BLEND);
             }
             glDepthMask(translucent ? GL_FALSE : GL_TRUE);
-            GlProgram::set(at_.color, m->material.color);
-            GlProgram::set(at_.emissive, m->material.emissive);
-            GlProgram::set(at_.unlit, m->material.unlit ? 1 : 0);
-            GlProgram::set(at_.surface, static_cast<int>(m->material.surface));
-            GlProgram::set(at_.detail, m->material.detail);
+            GlProgram::set(p.at.color, glm::vec4(linearColor(m->material.color), m->material.color.a));
+            GlProgram::set(p.at.emissive, m->material.emissive);
+            GlProgram::set(p.at.detail, m->material.detail);
             last = &m->material;
         }
         setFrontFace(m->world);
-        GlProgram::set(at_.model, m->world);
-        GlProgram::set(at_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(m->world))));
+        GlProgram::set(p.at.model, m->world);
+        GlProgram::set(p.at.normalMatrix, glm::transpose(glm::inverse(glm::mat3(m->world))));
         cache.get(*m).draw();
     }
     glDepthMask(GL_TRUE);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -9,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/MeshShaders.h"
 #include "platform/render/RenderFrame.h"
 
 namespace engine {
@@ -51,22 +54,29 @@ public:
     /// Draws the casters among `meshes` (static ones or moving ones, as `statics` says).
     void drawDepth(const std::vector<MeshDraw>& meshes, bool statics, const glm::mat4& lightViewProjection,
                    GlMeshCache& cache) const;
-    void drawLit(const std::vector<const MeshDraw*>& meshes, const MeshLighting& lighting,
-                 GlMeshCache& cache) const;
+    void drawLit(std::span<const MeshDraw* const> meshes, const MeshLighting& lighting, GlMeshCache& cache) const;
 
 private:
     struct LitLocations {
         int model, normalMatrix, viewProjection, lightViewProjection, normalOffset;
-        int color, emissive, unlit, surface, detail, hasLight, lightDirection, lightColor;
+        int color, emissive, detail, lightDirection, lightColor;
         int ambientSky, ambientGround, skyTop, skyHorizon, cameraPosition;
-        int shadows, shadowMap, shadowTexel, noise, fog, fogColor, fogRange;
+        int shadowMap, shadowTexel, noise, fogColor, fogRange;
         int nearLightViewProjection, nearNormalOffset, nearShadowMap, nearShadowTexel;
         int localCount, localPosition, localColor, localDirection;
     };
     GlProgram depth_;
     int depthModel_, depthLightViewProjection_;
-    GlProgram lit_;
-    LitLocations at_;
+    struct LitProgram {
+        explicit LitProgram(const std::string& fragment);
+        GlProgram program;
+        LitLocations at;
+    };
+    /// The variant's program, compiled the first time a draw needs it.
+    const LitProgram& program(const LitVariant& variant) const;
+    void setFrameUniforms(const LitProgram& p, const MeshLighting& lighting) const;
+
+    mutable std::array<std::unique_ptr<LitProgram>, LitVariant::kCount> lit_;
 };
 
 }  // namespace engine

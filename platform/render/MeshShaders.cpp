@@ -42,12 +42,9 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightClip;
 in vec4 vNearLightClip;
-uniform vec4 uColor;
+uniform vec4 uColor;  // linear
 uniform vec3 uEmissive;
-uniform int uUnlit;
-uniform int uSurface;
 uniform float uDetail;
-uniform int uHasLight;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -55,16 +52,14 @@ uniform vec3 uAmbientGround;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uCameraPosition;
-uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform sampler2DShadow uNearShadowMap;
 uniform float uNearShadowTexel;
 uniform sampler2D uNoise;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uLocalCount;
+uniform int uLocalCount;  // LOCAL_LIGHTS variants only
 uniform vec4 uLocalPosition[8];
 uniform vec4 uLocalColor[8];
 uniform vec4 uLocalDirection[8];
@@ -76,7 +71,7 @@ const int PLAIN = 0, PAINT = 1, GLASS = 2, METAL = 3, RUBBER = 4, ASPHALT = 5, R
 float visibility(sampler2DShadow map, vec4 clip, float texel) {
     vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
     if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
-    // Four filtered taps: each is a 2x2 comparison already, so edges stay crisp but not jagged.
+    // Four filtered taps, each a 2x2 comparison already: crisp edges that are not jagged.
     float sum = 0.0;
     sum += texture(map, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
     sum += texture(map, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
@@ -85,9 +80,12 @@ float visibility(sampler2DShadow map, vec4 clip, float texel) {
     return sum * 0.25;
 }
 
-// Static scenery's shadow from the wide map; what moves (the car) from the sharp map around the view.
+// Static scenery's shadow from the wide map (one filtered tap is enough at its softness); what moves
+// (the car) from the sharp map around the view.
 float sunVisibility() {
-    return visibility(uShadowMap, vLightClip, uShadowTexel) * visibility(uNearShadowMap, vNearLightClip, uNearShadowTexel);
+    vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+    float wide = p.z >= 1.0 ? 1.0 : texture(uShadowMap, p);
+    return wide * visibility(uNearShadowMap, vNearLightClip, uNearShadowTexel);
 }
 
 // 1 on a painted band of `halfWidth` either side of 0, with an antialiased edge.
@@ -108,12 +106,12 @@ Finish asphalt(vec3 base, vec2 p) {
 
 Finish surfaceFinish(vec3 base) {
     vec2 ground = vWorld.xz;
-    if (uSurface == PAINT) return Finish(base, 0.9, 90.0, 0.35);
-    if (uSurface == GLASS) return Finish(base * 0.6, 1.2, 160.0, 0.9);
-    if (uSurface == METAL) return Finish(base, 0.9, 40.0, 0.6);
-    if (uSurface == RUBBER) return Finish(base, 0.12, 10.0, 0.0);
-    if (uSurface == ASPHALT) return asphalt(base, ground);
-    if (uSurface == ROAD) {
+    if (SURFACE == PAINT) return Finish(base, 0.9, 90.0, 0.35);
+    if (SURFACE == GLASS) return Finish(base * 0.6, 1.2, 160.0, 0.9);
+    if (SURFACE == METAL) return Finish(base, 0.9, 40.0, 0.6);
+    if (SURFACE == RUBBER) return Finish(base, 0.12, 10.0, 0.0);
+    if (SURFACE == ASPHALT) return asphalt(base, ground);
+    if (SURFACE == ROAD) {
         Finish f = asphalt(base, vUv);
         float across = vUv.x, along = vUv.y, roadHalf = uDetail;
         // Darker tyre tracks in both lanes, white edge lines, a dashed centre line.
@@ -125,7 +123,7 @@ Finish surfaceFinish(vec3 base) {
         f.albedo = mix(f.albedo, vec3(0.85) * wear, max(edge, dash));
         return f;
     }
-    if (uSurface == GRASS) {
+    if (SURFACE == GRASS) {
         vec4 fine = texture(uNoise, ground * 0.8);
         vec4 broad = texture(uNoise, ground * 0.015);
         vec3 dry = base * vec3(1.25, 1.1, 0.7);
@@ -134,23 +132,23 @@ Finish surfaceFinish(vec3 base) {
         albedo *= 0.93 + 0.07 * step(0.5, fract(ground.x / 12.0));
         return Finish(albedo, 0.03, 8.0, 0.0);
     }
-    if (uSurface == CONCRETE) {
+    if (SURFACE == CONCRETE) {
         vec4 fine = texture(uNoise, (ground + vUv) * 0.9);
         float flecks = fine.a > 0.9 ? 0.85 : 1.0;
         float joint = band(fract(vUv.y / 3.0) - 0.5, 0.49) ;
         vec3 albedo = base * (0.85 + 0.22 * fine.g) * flecks * (0.75 + 0.25 * joint);
         return Finish(albedo, 0.05, 16.0, 0.0);
     }
-    if (uSurface == CHEVRONS) {
+    if (SURFACE == CHEVRONS) {
         float s = fract((vUv.y + abs(vUv.x)) / 1.6);
         vec3 albedo = mix(base, vec3(0.06), smoothstep(0.48, 0.52, s) - smoothstep(0.96, 1.0, s));
         return Finish(albedo * (0.85 + 0.2 * texture(uNoise, vUv * 0.5).r), 0.08, 24.0, 0.0);
     }
-    if (uSurface == KERB) {
+    if (SURFACE == KERB) {
         float red = step(0.5, fract(vUv.y / 1.2));
         return Finish(mix(vec3(0.92), base, red), 0.1, 24.0, 0.0);
     }
-    if (uSurface == CHECKER) {
+    if (SURFACE == CHECKER) {
         float c = mod(floor(vUv.x * 2.0) + floor(vUv.y * 2.0), 2.0);
         return Finish(mix(vec3(0.03), base, c), 0.1, 24.0, 0.0);
     }
@@ -175,20 +173,20 @@ vec3 localLight(int i, vec3 n, vec3 toEye, Finish f) {
 }
 
 void main() {
-    vec3 base = toLinear(uColor.rgb);
+    vec3 base = uColor.rgb;
     vec3 color = base;
-    if (uUnlit == 0) {
+    if (UNLIT == 0) {
         Finish f = surfaceFinish(base);
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
         vec3 toEye = normalize(uCameraPosition - vWorld);
         float up = n.y * 0.5 + 0.5;
         vec3 lit = mix(uAmbientGround, uAmbientSky, up) * f.albedo;
-        if (uHasLight == 1) {
+        if (HAS_SUN == 1) {
             vec3 toLight = -uLightDirection;
             float diffuse = max(dot(n, toLight), 0.0);
             float specular = diffuse > 0.0 ? f.specular * pow(max(dot(n, normalize(toLight + toEye)), 0.0),
                                                               f.shininess) : 0.0;
-            float visible = uShadows == 1 ? sunVisibility() : 1.0;
+            float visible = SHADOWS == 1 ? sunVisibility() : 1.0;
             lit += uLightColor * (f.albedo * diffuse + vec3(specular)) * visible;
         }
         if (f.reflectance > 0.0) {
@@ -200,10 +198,11 @@ void main() {
             sky = mix(uAmbientGround, sky, smoothstep(-0.2, 0.05, r.y));
             lit = mix(lit, sky, clamp(fresnel * f.reflectance + 0.15 * f.reflectance, 0.0, 1.0));
         }
-        for (int i = 0; i < uLocalCount; ++i) lit += localLight(i, n, toEye, f);
+        if (LOCAL_LIGHTS == 1)
+            for (int i = 0; i < uLocalCount; ++i) lit += localLight(i, n, toEye, f);
         color = toneMap(lit + uEmissive);
     }
-    if (uFog == 1) {
+    if (FOG == 1) {
         float span = max(uFogRange.y - uFogRange.x, 0.001);
         float fog = clamp((distance(uCameraPosition, vWorld) - uFogRange.x) / span, 0.0, 1.0);
         color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
@@ -218,9 +217,11 @@ const char* litMeshVertexShader() {
     return kVertex;
 }
 
-const std::string& litMeshFragmentShader() {
-    static const std::string source = std::string("#version 330 core\n") + kShaderColourSpace + kFragmentBody;
-    return source;
+std::string litMeshFragmentShader(const LitVariant& v) {
+    auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
+    return std::string("#version 330 core\n") + "#define SURFACE " + std::to_string(static_cast<int>(v.surface)) +
+           "\n" + flag("UNLIT", v.unlit) + flag("HAS_SUN", v.sun) + flag("SHADOWS", v.shadows) +
+           flag("LOCAL_LIGHTS", v.localLights) + flag("FOG", v.fog) + kShaderColourSpace + kFragmentBody;
 }
 
 }  // namespace engine

@@ -2,10 +2,28 @@
 
 #include <string>
 
+#include "platform/render/Material.h"
+
 namespace engine {
 
-/// The lit mesh program's stages; the surface numbers follow the Surface enumeration.
+/// One compiled form of the lit mesh program: what a draw needs decides it, so no fragment pays for
+/// patterns, shadows or lights it does not use (a software renderer runs every branch otherwise).
+struct LitVariant {
+    Surface surface = Surface::Plain;
+    bool unlit = false;
+    bool sun = false;
+    bool shadows = false;
+    bool localLights = false;
+    bool fog = false;
+
+    static constexpr int kCount = 12 * 32;
+    int index() const {
+        return static_cast<int>(surface) * 32 + (unlit ? 16 : 0) + (sun ? 8 : 0) + (shadows ? 4 : 0) +
+               (localLights ? 2 : 0) + (fog ? 1 : 0);
+    }
+};
+
 const char* litMeshVertexShader();
-const std::string& litMeshFragmentShader();
+std::string litMeshFragmentShader(const LitVariant& variant);
 
 }  // namespace engine

@@ -18,7 +18,7 @@ out vec2 vScreen;
 void main() {
     vec2 corner = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
     vScreen = corner;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane: behind everything drawn
 }
 )";
 
@@ -44,8 +44,8 @@ void main() {
     vec4 far = uInverse * vec4(vScreen, 1.0, 1.0);
     vec3 d = normalize(far.xyz / far.w);
     float height = d.y;
-    vec3 away = height >= 0.0 ? toLinear(uTop) : toLinear(uBottom);
-    vec3 color = mix(toLinear(uHorizon), away, pow(abs(height), 0.5));
+    vec3 away = height >= 0.0 ? uTop : uBottom;
+    vec3 color = mix(uHorizon, away, sqrt(abs(height)));
 
     if (height > 0.0) {
         // Clouds on a flat layer overhead, thinning towards the horizon where they bunch up.
@@ -58,13 +58,13 @@ void main() {
             float star = step(0.996, hash(cell)) * hash(cell + 7.0);
             color += vec3(star * uStars * (1.0 - cover) * smoothstep(0.05, 0.3, height));
         }
-        color = mix(color, toLinear(uCloudColor) * lit, cover * 0.9);
+        color = mix(color, uCloudColor * lit, cover * 0.9);
     }
     if (uSunCos < 1.0) {
         float towards = dot(d, uToSun);
         float disc = smoothstep(uSunCos - 0.00015, uSunCos + 0.00015, towards);
         float glow = pow(max(towards, 0.0), 400.0) * 0.6 + pow(max(towards, 0.0), 12.0) * 0.12;
-        color += toLinear(uSunColor) * (disc * 4.0 + glow);
+        color += uSunColor * (disc * 4.0 + glow);
     }
     fragColor = vec4(toDisplay(color), 1.0);
 }
@@ -95,21 +95,23 @@ SkyPass::~SkyPass() {
 
 void SkyPass::draw(const SkyMaterial& sky, const glm::mat4& inverseViewRotationProjection, glm::vec3 toSun,
                    const GlTexture& noise) const {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes, where the depth buffer is still clear.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     program_.use();
     GlProgram::set(inverse_, inverseViewRotationProjection);
-    GlProgram::set(top_, glm::vec3(sky.top));
-    GlProgram::set(horizon_, glm::vec3(sky.horizon));
-    GlProgram::set(bottom_, glm::vec3(sky.bottom));
+    GlProgram::set(top_, linearColor(sky.top));
+    GlProgram::set(horizon_, linearColor(sky.horizon));
+    GlProgram::set(bottom_, linearColor(sky.bottom));
     bool sun = sky.sunSize > 0.0f && (toSun.x != 0.0f || toSun.y != 0.0f || toSun.z != 0.0f);
     GlProgram::set(toSun_, toSun);
     GlProgram::set(sunSize_, sun ? std::cos(glm::radians(sky.sunSize)) : 2.0f);
-    GlProgram::set(sunColor_, sky.sunColor);
+    GlProgram::set(sunColor_, linearColor(sky.sunColor));
     GlProgram::set(clouds_, sky.clouds);
-    GlProgram::set(cloudColor_, sky.cloudColor);
+    GlProgram::set(cloudColor_, linearColor(sky.cloudColor));
     GlProgram::set(stars_, sky.stars);
     GlProgram::set(noise_, 0);
     noise.bind(0);

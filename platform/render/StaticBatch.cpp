@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshCache.h"
 
@@ -56,6 +59,7 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
         it->builder.append(*m.mesh, m.world);
     }
     draws_.clear();
+    std::vector<float> areas;
     for (Group& g : groups) {
         auto merged = std::make_shared<const MeshData>(g.builder.take());
         MeshDraw draw;
@@ -64,8 +68,22 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
         draw.material = g.material;
         draw.castShadows = g.castShadows;
         draw.isStatic = true;
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (const MeshVertex& v : merged->vertices) {
+            low = glm::min(low, glm::vec2(v.position.x, v.position.z));
+            high = glm::max(high, glm::vec2(v.position.x, v.position.z));
+        }
+        areas.push_back((high.x - low.x) * (high.y - low.y));
         draws_.push_back(std::move(draw));
     }
+    // Smallest first and the ground last, so most of the ground's pixels are already covered by what
+    // stands on it and cost nothing to shade.
+    std::vector<std::size_t> order(draws_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] < areas[b]; });
+    std::vector<MeshDraw> sorted;
+    for (std::size_t i : order) sorted.push_back(std::move(draws_[i]));
+    draws_ = std::move(sorted);
     return true;
 }
 

@@ -15,7 +15,7 @@ public:
     /// True when it was rebuilt from `meshes` this call.
     bool update(const std::vector<MeshDraw>& meshes);
 
-    /// The merged meshes, identity transforms, sorted by material.
+    /// The merged meshes, identity transforms, one per material, the widest last.
     const std::vector<MeshDraw>& draws() const { return draws_; }
     /// Whether `draw` is drawn as part of the batch (and must not be drawn on its own).
     static bool takes(const MeshDraw& draw) { return draw.isStatic && draw.material.color.a >= 1.0f; }

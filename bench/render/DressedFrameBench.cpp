@@ -1,0 +1,145 @@
+// A dressed level frame while driving (the scenery showcase: every road piece, props, lamps, woods and
+// a modelled car, with the game's HUD) against an empty clear-and-swap frame in the same window and run,
+// with anti-aliasing off and on; the median and 99th-percentile frame; and heap allocations per steady
+// frame, counted by replacing operator new. Needs a display (run it under xvfb-run).
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "app/GameApp.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/vehicle/DrivingControls.h"
+
+// The replacements below pair malloc with free themselves; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Percentiles {
+    double median, p99;
+};
+
+Percentiles percentiles(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double share) { return ms[static_cast<std::size_t>(share * double(ms.size() - 1))]; };
+    return {at(0.5), at(0.99)};
+}
+
+template <typename Frame>
+std::vector<double> time(int frames, Frame frame) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        auto start = Clock::now();
+        frame(i);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return ms;
+}
+
+void measure(app::GameApp& game, int multisamples) {
+    engine::Engine& engine = game.engine();
+    engine::SdlBackendOptions options;
+    options.window.title = "bench_render_dressed";
+    options.window.vsync = false;
+    options.renderer.multisamples = multisamples;
+    auto backend = std::make_unique<engine::SdlBackend>(engine.log(), options);
+    backend->attach(engine);
+    engine.loadSceneNow(4);
+    auto* controls = engine.scenes().current()->findRoot("DrivingControls")->getComponent<engine::DrivingControls>();
+    auto drive = [&](int frame) {
+        // Down the straight, weaving gently, as a player would.
+        controls->setOverride(0.7f, 0.25f * std::sin(frame * 0.02f), 0.0f);
+        engine.runFrame(1.0 / 60.0);
+        backend->present();
+    };
+    for (int i = 0; i < 120; ++i) drive(i);  // warm: meshes uploaded, the scenery merged, caches full
+
+    Percentiles empty = percentiles(time(300, [&](int) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0.5f, 0.6f, 0.8f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        backend->present();
+    }));
+    Percentiles dressed = percentiles(time(480, [&](int i) { drive(120 + i); }));
+
+    auto& system = engine.get<engine::RenderSystem>();
+    system.attachRenderer(nullptr);
+    Percentiles withoutGl = percentiles(time(120, [&](int i) { drive(600 + i); }));
+    system.attachRenderer(&backend->renderer());
+
+    long long before = allocations.load();
+    const int counted = 120;
+    for (int i = 0; i < counted; ++i) drive(600 + i);
+    double perFrame = double(allocations.load() - before) / counted;
+    auto& render = engine.get<engine::RenderSystem>();
+    before = allocations.load();
+    for (int i = 0; i < counted; ++i) render.render(engine);
+    double perRender = double(allocations.load() - before) / counted;
+
+    std::printf("anti-aliasing %dx (%d samples drawn)\n", multisamples, backend->renderer().samples());
+    std::printf("  clear and swap   median %6.2f ms\n", empty.median);
+    std::printf("  dressed, driving median %6.2f ms  p99 %6.2f ms  (p99/median %.2f)\n", dressed.median,
+                dressed.p99, dressed.p99 / dressed.median);
+    std::printf("  ratio to clear and swap: %.2f\n", dressed.median / empty.median);
+    std::printf("  of which the engine without drawing (physics, game, scene collection): median %.2f ms\n",
+                withoutGl.median);
+    std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",
+                perFrame, perRender);
+    render.attachRenderer(nullptr);
+}
+
+}  // namespace
+
+int main() {
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_render_dressed: no DISPLAY, nothing to measure (run it under xvfb-run)\n");
+        return 0;
+    }
+    app::GameOptions options;
+    options.headless = true;
+    options.inMemoryPrefs = true;
+    options.offline = true;
+    app::GameApp game(options);
+    measure(game, 1);
+    measure(game, 4);
+    return 0;
+}
