@@ -1,5 +1,6 @@
 #include "platform/vehicle/OnScreenDrivingControls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiIcons.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiPalette.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiText.h"
@@ -25,11 +28,11 @@ namespace {
 constexpr float kGearBadgeSize = 60.0f;
 constexpr float kSpeedometerHeight = 60.0f;
 
-constexpr glm::vec4 kFace{0.06f, 0.07f, 0.09f, 0.55f};
-constexpr glm::vec4 kFacePressed{0.45f, 0.49f, 0.55f, 0.75f};
-constexpr glm::vec4 kLabel{0.93f, 0.95f, 0.97f, 1.0f};
-constexpr glm::vec4 kGasLabel{0.62f, 1.00f, 0.66f, 1.0f};
-constexpr glm::vec4 kBrakeLabel{1.00f, 0.62f, 0.58f, 1.0f};
+using ui_palette::kFace;
+using ui_palette::kFacePressed;
+constexpr glm::vec4 kLabel = ui_palette::kText;
+/// Icons fill this share of their button.
+constexpr float kIconShare = 0.56f;
 
 /// A control's size in the kit's own layout (the same in every mode that shows it).
 glm::vec2 controlSize(const std::string& name) {
@@ -40,22 +43,22 @@ glm::vec2 controlSize(const std::string& name) {
     return glm::vec2(0.0f);
 }
 
-struct Label {
-    const char* text;
-    float size;
-    glm::vec4 color = kLabel;
-};
-
-/// A round touch button, sized by the layout; arranging places it.
-UiButton& roundButton(SceneObject& parent, const char* name, const Label& label) {
+/// A round touch button with a vector icon, sized by the layout; arranging places it.
+UiButton& roundButton(SceneObject& parent, const char* name, UiIcon icon, glm::vec4 color = ui_palette::kIcon) {
     SceneObject& object = parent.createChild(name);
-    object.addComponent<UiRect>().sizeDelta = controlSize(name);
+    glm::vec2 size = controlSize(name);
+    object.addComponent<UiRect>().sizeDelta = size;
     auto& face = object.addComponent<UiImage>();
     face.shape = UiShape::Circle;
     face.color = kFace;
-    auto& text = object.addComponent<UiText>(label.text);
-    text.fontSize = label.size;
-    text.color = label.color;
+    // A faint rim keeps the button's edge clear over a bright sky or road.
+    SceneObject& rim = object.createChild("Rim");
+    rim.addComponent<UiRect>().stretchToParent();
+    auto& ring = rim.addComponent<UiImage>();
+    ring.shape = UiShape::Ring;
+    ring.color = ui_palette::kRim;
+    ring.raycastTarget = false;
+    addIcon(object, icon, std::min(size.x, size.y) * kIconShare, color);
     return object.addComponent<UiButton>();
 }
 
@@ -64,7 +67,7 @@ UiText& speedometer(SceneObject& parent) {
     object.addComponent<UiRect>().sizeDelta = {controlSize("Speedometer").x, kSpeedometerHeight};
     object.addComponent<UiImage>().color = kFace;
     auto& speed = object.addComponent<UiText>("0 km/h");
-    speed.fontSize = 40.0f;
+    speed.fontSize = 46.0f;
     speed.color = kLabel;
     return speed;
 }
@@ -115,15 +118,15 @@ OnScreenDrivingControls& OnScreenDrivingControls::build(SceneObject& canvasObjec
     auto& hud = root.addComponent<OnScreenDrivingControls>();
     hud.controls_ = controls;
 
-    hud.gas_ = roundButton(root, "Gas", {"GAS", 32.0f, kGasLabel});
-    hud.brake_ = roundButton(root, "Brake", {"BRAKE", 26.0f, kBrakeLabel});
-    hud.handbrake_ = roundButton(root, "Handbrake", {"HAND", 24.0f});
-    hud.gearUp_ = roundButton(root, "GearUp", {"+", 48.0f});
-    hud.gearDown_ = roundButton(root, "GearDown", {"-", 48.0f});
+    hud.gas_ = roundButton(root, "Gas", UiIcon::Gas, ui_palette::kGo);
+    hud.brake_ = roundButton(root, "Brake", UiIcon::Brake, ui_palette::kStop);
+    hud.handbrake_ = roundButton(root, "Handbrake", UiIcon::Handbrake);
+    hud.gearUp_ = roundButton(root, "GearUp", UiIcon::ArrowUp);
+    hud.gearDown_ = roundButton(root, "GearDown", UiIcon::ArrowDown);
     hud.gearUp_->onClick.bind(controls, "gearUp");
     hud.gearDown_->onClick.bind(controls, "gearDown");
-    hud.steerLeft_ = roundButton(root, "SteerLeft", {"<", 72.0f});
-    hud.steerRight_ = roundButton(root, "SteerRight", {">", 72.0f});
+    hud.steerLeft_ = roundButton(root, "SteerLeft", UiIcon::ArrowLeft);
+    hud.steerRight_ = roundButton(root, "SteerRight", UiIcon::ArrowRight);
     hud.wheel_ = OnScreenSteeringWheel::build(root, "Wheel", controlSize("Wheel").x);
 
     UiText& speed = speedometer(root);

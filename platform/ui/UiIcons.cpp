@@ -1,0 +1,130 @@
+#include "platform/ui/UiIcons.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiPalette.h"
+#include "platform/ui/UiRect.h"
+
+namespace engine {
+
+namespace {
+
+/// Shapes in a unit box: (0, 0) lower left, (1, 1) upper right, sizes as shares of the box.
+class IconPainter {
+public:
+    IconPainter(SceneObject& icon, float size, glm::vec4 color) : icon_(icon), size_(size), color_(color) {}
+
+    void shape(glm::vec2 centre, glm::vec2 extent, float degrees, UiShape kind, glm::vec4 color) {
+        SceneObject& part = icon_.createChild("Part");
+        auto& rect = part.addComponent<UiRect>();
+        rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
+        rect.anchoredPosition = centre * size_;
+        rect.sizeDelta = extent * size_;
+        rect.localRotation = degrees;
+        auto& image = part.addComponent<UiImage>();
+        image.shape = kind;
+        image.color = color;
+        image.raycastTarget = false;
+    }
+    /// A bar from `a` to `b`, `thickness` wide, with round ends.
+    void bar(glm::vec2 a, glm::vec2 b, float thickness, glm::vec4 color) {
+        glm::vec2 d = b - a;
+        shape((a + b) * 0.5f, {glm::length(d), thickness}, glm::degrees(std::atan2(d.y, d.x)), UiShape::Rect, color);
+        disc(a, thickness, color);
+        disc(b, thickness, color);
+    }
+    void bar(glm::vec2 a, glm::vec2 b, float thickness) { bar(a, b, thickness, color_); }
+    void disc(glm::vec2 centre, float diameter, glm::vec4 color) {
+        shape(centre, glm::vec2(diameter), 0.0f, UiShape::Circle, color);
+    }
+    void block(glm::vec2 centre, glm::vec2 extent, float degrees = 0.0f) {
+        shape(centre, extent, degrees, UiShape::Rect, color_);
+    }
+    void groove(glm::vec2 centre, glm::vec2 extent, float degrees = 0.0f) {
+        shape(centre, extent, degrees, UiShape::Rect, ui_palette::kIconShade);
+    }
+    void ring(glm::vec2 centre, float diameter) { shape(centre, glm::vec2(diameter), 0.0f, UiShape::Ring, color_); }
+    glm::vec4 color() const { return color_; }
+
+private:
+    SceneObject& icon_;
+    float size_;
+    glm::vec4 color_;
+};
+
+/// A chevron pointing along `direction` (unit), centred in the box.
+void chevron(IconPainter& p, glm::vec2 direction) {
+    glm::vec2 side(-direction.y, direction.x);
+    glm::vec2 centre(0.5f), tip = centre + direction * 0.2f;
+    p.bar(tip, centre - direction * 0.12f + side * 0.3f, 0.15f);
+    p.bar(tip, centre - direction * 0.12f - side * 0.3f, 0.15f);
+}
+
+}  // namespace
+
+SceneObject& addIcon(SceneObject& parent, UiIcon icon, float size, glm::vec4 color) {
+    SceneObject& holder = parent.createChild("Icon");
+    auto& box = holder.addComponent<UiRect>();
+    box.sizeDelta = glm::vec2(size);
+    IconPainter p(holder, size, color);
+    switch (icon) {
+        case UiIcon::ArrowLeft:
+            chevron(p, {-1, 0});
+            break;
+        case UiIcon::ArrowRight:
+            chevron(p, {1, 0});
+            break;
+        case UiIcon::ArrowUp:
+            chevron(p, {0, 1});
+            break;
+        case UiIcon::ArrowDown:
+            chevron(p, {0, -1});
+            break;
+        case UiIcon::Gas:
+            // A tall, slim pedal with grip ribs, leaning the way a foot presses it.
+            p.block({0.5f, 0.52f}, {0.36f, 0.66f}, -8.0f);
+            for (float y : {0.36f, 0.5f, 0.64f}) p.groove({0.5f + (y - 0.5f) * 0.14f, y}, {0.24f, 0.045f}, -8.0f);
+            break;
+        case UiIcon::Brake:
+            p.block({0.5f, 0.5f}, {0.62f, 0.44f});
+            for (float y : {0.42f, 0.58f}) p.groove({0.5f, y}, {0.46f, 0.05f});
+            break;
+        case UiIcon::Handbrake:
+            p.bar({0.28f, 0.26f}, {0.66f, 0.68f}, 0.14f);
+            p.disc({0.7f, 0.72f}, 0.26f, color);
+            p.bar({0.18f, 0.18f}, {0.5f, 0.18f}, 0.08f);
+            break;
+        case UiIcon::Pause:
+            p.block({0.37f, 0.5f}, {0.14f, 0.56f});
+            p.block({0.63f, 0.5f}, {0.14f, 0.56f});
+            break;
+        case UiIcon::Camera:
+            p.block({0.5f, 0.46f}, {0.7f, 0.44f});
+            p.block({0.5f, 0.72f}, {0.24f, 0.1f});
+            p.shape({0.5f, 0.46f}, glm::vec2(0.3f), 0.0f, UiShape::Circle, ui_palette::kIconShade);
+            p.ring({0.5f, 0.46f}, 0.22f);
+            break;
+        case UiIcon::GearLever:
+            // The shift pattern behind a stick with a round knob.
+            for (float x : {0.25f, 0.5f, 0.75f}) p.bar({x, 0.3f}, {x, 0.7f}, 0.06f, p.color() * glm::vec4(1, 1, 1, 0.55f));
+            p.bar({0.25f, 0.5f}, {0.75f, 0.5f}, 0.06f, p.color() * glm::vec4(1, 1, 1, 0.55f));
+            p.bar({0.5f, 0.5f}, {0.62f, 0.7f}, 0.1f);
+            p.disc({0.62f, 0.72f}, 0.24f, color);
+            break;
+        case UiIcon::SteeringWheel:
+            p.ring({0.5f, 0.5f}, 0.8f);
+            p.disc({0.5f, 0.45f}, 0.22f, color);
+            p.bar({0.16f, 0.52f}, {0.84f, 0.52f}, 0.09f);
+            p.bar({0.5f, 0.45f}, {0.5f, 0.12f}, 0.09f);
+            break;
+    }
+    return holder;
+}
+
+}  // namespace engine
