@@ -174,9 +174,10 @@ void addLamps(SceneObject& model, const BodyShaper& shape, const Frame& f, const
 void addTrim(SceneObject& model, const BodyShaper& shape, const Frame& f, const VehicleStyle& style,
              const Material& paint) {
     MeshBuilder trim;
-    float bumperY = f.clearance + 0.16f;
-    appendBox(trim, {0, bumperY, f.front + 0.1f}, {shape.planWidth(0.02f) * 1.9f, 0.16f, 0.26f});
-    appendBox(trim, {0, bumperY, f.rear - 0.1f}, {shape.planWidth(0.98f) * 1.9f, 0.16f, 0.26f});
+    // Bumpers tucked under the nose and the tail: only their lower lips show.
+    float bumperY = f.clearance + 0.14f;
+    appendBox(trim, {0, bumperY, f.front + 0.16f}, {shape.planWidth(0.03f) * 1.8f, 0.11f, 0.2f});
+    appendBox(trim, {0, bumperY, f.rear - 0.16f}, {shape.planWidth(0.97f) * 1.8f, 0.11f, 0.2f});
     // Grille between the headlamps.
     appendBox(trim, {0, shape.topAt(0.03f) - 0.12f, f.front + 0.02f}, {shape.planWidth(0.03f) * 0.7f, 0.12f, 0.06f});
     if (style.roofRails)
