@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventSystem.h"
 #include "scenes/MenuScene.h"
 #include "tests/PluginExtras/ServicesFixture.h"
 
@@ -50,10 +51,12 @@ class MenuFixture : public servicestest::ServicesFixture {
 protected:
     engine::MemoryPrefsStore* prefs = nullptr;
     engine::AudioSystem* audio = nullptr;
+    engine::UiEventSystem* pointers = nullptr;
     MenuJournal journalOfMenu;
 
     void SetUp() override {
         ServicesFixture::SetUp();
+        pointers = &engine.services().add(std::make_unique<engine::UiEventSystem>());
         auto& store = engine.services().add(std::make_unique<engine::MemoryPrefsStore>());
         engine.services().alias<engine::PrefsStore>(store);
         prefs = &store;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/ui/UiSlider.h"
 #include "tests/scenes/MenuFixture.h"
 
 using menutest::MenuFixture;
@@ -170,6 +171,32 @@ TEST_F(MenuPanels, AFreshInstallHasMusicAndSoundFromTheFirstScreen) {
     const auto shots = audio->takeOneShots();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].clip, "click");
+}
+
+TEST_F(MenuPanels, DraggingTheTiltSliderStoresEveryStepWithoutAClick) {
+    enterMenu(0.5f);  // before any full-screen ad could take the finger
+    press("HeaderPanel/SettingsButton");
+    frames(30);
+    journalOfMenu.take();
+    engine::SceneObject& slider = *find("MenuCanvas/SettingPanel/Card/Face/TiltSlider");
+    const glm::vec2 centre = *engine::UiEventSystem::centreOf(slider);
+    auto& input = engine.get<engine::Input>();
+    input.pointerEvent(1, centre, true);
+    frames(1);
+    float last = prefs->getFloat("tiltsensitivity", -1.0f);
+    EXPECT_NEAR(last, 0.5f, 0.02f);
+    for (float dx : {-60.0f, -120.0f, 40.0f, 130.0f, 400.0f}) {
+        input.pointerMove(1, centre + glm::vec2(dx, 0.0f));
+        frames(1);
+        const float stored = prefs->getFloat("tiltsensitivity", -1.0f);
+        EXPECT_NE(stored, last) << "moved by " << dx;
+        EXPECT_EQ(stored, slider.getComponent<engine::UiSlider>()->value());
+        last = stored;
+    }
+    EXPECT_EQ(last, 1.0f) << "past the end of the track the value stays at its top";
+    input.pointerEvent(1, centre + glm::vec2(400.0f, 0.0f), false);
+    frames(1);
+    EXPECT_TRUE(journalOfMenu.take().empty());
 }
 
 }  // namespace
