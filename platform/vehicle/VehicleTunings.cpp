@@ -63,13 +63,16 @@ struct Shape {
     Drive drive;
 };
 
+// The sports car's engine sits just ahead of its middle (front-mid) and it rides 4 cm above a track
+// car's height: with its mass behind the middle its rear went light over a loop's top under full power
+// and it came out 5-10 degrees off the exit line, and lower it touched the deck on the way down.
 // clang-format off
 const std::array<Shape, kCount> kShapes{{
     //  width  length height clearance wheelbase track  centre of mass            drive
     {   1.70f, 4.0f,  1.45f, 0.30f,    2.50f,    1.50f, {0.0f, 0.42f, -0.15f},   Drive::Front},  // hatchback
     {   1.90f, 4.7f,  1.35f, 0.32f,    2.85f,    1.60f, {0.0f, 0.45f,  0.00f},   Drive::Rear},   // muscle
     {   1.95f, 4.7f,  1.80f, 0.40f,    2.85f,    1.65f, {0.0f, 0.60f,  0.00f},   Drive::All},    // suv
-    {   1.90f, 4.4f,  1.20f, 0.28f,    2.60f,    1.60f, {0.0f, 0.36f,  0.05f},   Drive::Rear},   // sports
+    {   1.90f, 4.4f,  1.20f, 0.32f,    2.60f,    1.60f, {0.0f, 0.36f, -0.10f},   Drive::Rear},   // sports
     {   1.80f, 3.5f,  1.30f, 0.45f,    2.40f,    1.60f, {0.0f, 0.50f,  0.00f},   Drive::All},    // buggy
 }};
 

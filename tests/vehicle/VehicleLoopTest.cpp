@@ -122,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, LoopAtLevelSpeed, ::testing::ValuesIn(engine::
 
 /// Hands off the wheel and the throttle held from the entry on, at the speeds a player brings to a loop
 /// (0: floored all the way from the proving ground's start, 106-146 km/h): it must come out upright
-/// heading along its exit line, so a touch of steering keeps it on the exit strip. Not held yet: the
-/// sports car at 60, 80 and 100 km/h, which leaves 5-10 degrees off under full power.
+/// heading along its exit line, so a touch of steering keeps it on the exit strip.
 class LoopHandsOff : public LoopRun, public ::testing::WithParamInterface<std::tuple<std::string, float>> {};
 
 TEST_P(LoopHandsOff, ComesOutHeadingAlongItsExitLine) {
@@ -131,6 +130,8 @@ TEST_P(LoopHandsOff, ComesOutHeadingAlongItsExitLine) {
     Outcome out = run(tuning, entryKmh, true, true);
     if (entryKmh > 0.0f) {
         EXPECT_NEAR(out.entryKmh, entryKmh, 3.0f);
+    } else {
+        EXPECT_GT(out.entryKmh, 100.0f) << "a floored run should reach the loop well past its entry speed";
     }
     EXPECT_GE(out.beyondExit, 40.0f) << "did not come out";
     EXPECT_LT(std::abs(out.exitHeadingError), 5.0f);
@@ -144,11 +145,8 @@ std::string loopCaseName(const ::testing::TestParamInfo<std::tuple<std::string, 
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicle, LoopHandsOff,
-                         ::testing::Combine(::testing::Values("hatchback", "muscle", "suv", "buggy"),
+                         ::testing::Combine(::testing::ValuesIn(engine::VehicleTunings::names()),
                                             ::testing::Values(60.0f, 80.0f, 100.0f, 0.0f)),
-                         loopCaseName);
-INSTANTIATE_TEST_SUITE_P(Sports, LoopHandsOff,
-                         ::testing::Combine(::testing::Values("sports"), ::testing::Values(0.0f)),
                          loopCaseName);
 
 TEST_F(LoopRun, VehicleLoopTooSlowFallsOffTheTop) {
