@@ -42,33 +42,27 @@ glm::vec2 unitOr(glm::vec2 edge, glm::vec2 fallback) {
 
 /// Lines centred as a block in the item's rectangle, each aligned on its own; a rotated rectangle
 /// turns its text with it.
-void appendText(const UiDrawItem& item, const Font& font, std::vector<UiVertex>& out) {
+void appendText(const UiDrawItem& item, const Font& font, const UiTextLayouts::Layout& layout,
+                std::vector<UiVertex>& out) {
     glm::vec2 topLeft = item.corners[1];
     glm::vec2 across = item.corners[2] - topLeft, down = item.corners[0] - topLeft;
     float width = glm::length(across), height = glm::length(down);
     glm::vec2 ux = unitOr(across, {1, 0}), uy = unitOr(down, {-ux.y, ux.x});
 
     float px = item.fontPixels;
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0;;) {
-        std::size_t end = std::string_view(item.text).find('\n', start);
-        lines.push_back(
-            std::string_view(item.text).substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
     float lineHeight = font.lineHeight(px);
     float blockHeight =
-        font.ascent(px) - font.descent(px) + lineHeight * static_cast<float>(lines.size() - 1);
+        font.ascent(px) - font.descent(px) + lineHeight * static_cast<float>(layout.lines.size() - 1);
     float baseline = (height - blockHeight) * 0.5f + font.ascent(px);
     glm::vec4 params(static_cast<float>(UiVertexKind::Glyph), 0.0f, 1.0f, 0.0f);
 
-    for (std::string_view line : lines) {
-        float lineWidth = font.textWidth(line, px);
+    for (const UiTextLayouts::Line& line : layout.lines) {
+        float lineWidth = line.width;
         float start = item.align == TextAlign::Left    ? 0.0f
                       : item.align == TextAlign::Right ? width - lineWidth
                                                        : (width - lineWidth) * 0.5f;
-        for (const GlyphQuad& g : font.layoutLine(line, px)) {
+        for (std::size_t i = line.firstGlyph; i < line.endGlyph; ++i) {
+            const GlyphQuad& g = layout.glyphs[i];
             auto at = [&](float x, float y) { return topLeft + ux * (start + x) + uy * (baseline + y); };
             appendQuad({{{at(g.min.x, g.max.y), {g.uvMin.x, g.uvMax.y}, item.color, params},
                          {at(g.min.x, g.min.y), g.uvMin, item.color, params},
@@ -82,12 +76,13 @@ void appendText(const UiDrawItem& item, const Font& font, std::vector<UiVertex>&
 
 }  // namespace
 
-void buildUiVertices(const UiDrawList& items, const Font* font, std::vector<UiVertex>& out) {
+void buildUiVertices(const UiDrawList& items, const Font* font, UiTextLayouts& layouts, std::vector<UiVertex>& out) {
+    std::size_t texts = 0;
     for (const UiDrawItem& item : items) {
         if (item.text.empty())
             appendShape(item, out);
         else if (font)
-            appendText(item, *font, out);
+            appendText(item, *font, layouts.layout(texts++, item.text, item.fontPixels, *font), out);
     }
 }
 

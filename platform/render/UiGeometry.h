@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/UiTextLayouts.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ struct UiVertex {
 };
 
 /// Appends the triangles of `items` in order (back to front). Text needs `font`; without one text
-/// items are left out.
-void buildUiVertices(const UiDrawList& items, const Font* font, std::vector<UiVertex>& out);
+/// items are left out. Texts are laid out through `layouts`, which keeps them from frame to frame.
+void buildUiVertices(const UiDrawList& items, const Font* font, UiTextLayouts& layouts, std::vector<UiVertex>& out);
 
 }  // namespace engine

@@ -117,7 +117,7 @@ UiPainter::~UiPainter() {
 
 void UiPainter::draw(const UiDrawList& items, glm::ivec2 screenPixels) {
     vertices_.clear();
-    buildUiVertices(items, font_, vertices_);
+    buildUiVertices(items, font_, textLayouts_, vertices_);
     if (vertices_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

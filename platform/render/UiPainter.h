@@ -32,6 +32,7 @@ private:
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     std::vector<UiVertex> vertices_;
+    UiTextLayouts textLayouts_;
 };
 
 }  // namespace engine
