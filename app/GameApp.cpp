@@ -9,6 +9,7 @@
 // Hub events register their names when their definitions are initialised; including the hubs here
 // guarantees that, so the console can raise every one of them.
 #include "Scripts/EventManager.h"
+#include "Scripts/GhostFolder.h"
 #include "Scripts/Menu_EventManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/SteeringWheelScript.h"
@@ -139,6 +140,8 @@ std::function<bool()> GameApp::installPrefs() {
             std::make_unique<engine::SqlitePrefsStore>(dataDir_ / engine::SqlitePrefsStore::kFileName, log_));
         services.alias<engine::PrefsStore>(store);
         saving = [&store] { return store.persistent(); };
+        // Best runs are progress too: kept only where the store is.
+        services.add(std::make_unique<GhostFolder>(dataDir_));
     }
     services.add(std::make_unique<engine::PrefsSyncTriggers>(services.get<engine::Application>(),
                                                                  services.get<engine::PrefsStore>()));

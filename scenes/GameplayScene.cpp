@@ -3,6 +3,7 @@
 #include "Scripts/CameraControler.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Game_EndStatus_Manager.h"
+#include "Scripts/GhostRun.h"
 #include "Scripts/LevelManager.h"
 #include "Scripts/MapManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
@@ -20,6 +21,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/ui/UiText.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/VehicleTunings.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/SoundManagerBuilder.h"
@@ -28,6 +30,7 @@
 #include "scenes/content/VehicleCatalog.h"
 #include "scenes/gameplay/BrokenLevelNotice.h"
 #include "scenes/gameplay/Confetti.h"
+#include "scenes/gameplay/GhostCarBuilder.h"
 #include "scenes/gameplay/LevelBuilder.h"
 #include "scenes/gameplay/MiniMapBuilder.h"
 #include "scenes/gameplay/ParkingCourseBuilder.h"
@@ -102,6 +105,17 @@ engine::VehicleCamera& addCamera(engine::Scene& scene) {
     return camera;
 }
 
+/// Before the vehicles: it hears which one is chosen.
+void addGhostRun(engine::Scene& scene, const VehicleCatalog& vehicles, std::size_t level, std::size_t mode) {
+    auto& prefs = scene.engine().get<engine::PrefsStore>();
+    std::size_t chosen = StoredChoice::vehicleIndex(prefs.getInt("vehicleno"), vehicles.vehicles.size());
+    auto& ghost = scene.createObject("GhostRun").addComponent<GhostRun>();
+    ghost.levelNumber = static_cast<int>(level + 1);
+    ghost.night = mode == 1;
+    ghost.ghostCar =
+        &GhostCarBuilder::build(scene, engine::VehicleTunings::byName(vehicles.vehicles[chosen].tuning));
+}
+
 }  // namespace
 
 void buildGameplayScene(engine::Scene& scene) {
@@ -138,6 +152,7 @@ void buildGameplayScene(engine::Scene& scene) {
     finishCam.setTag("levelcompcam");
     addCamera(scene);
     scene.createObject("MapManager").addComponent<MapManager>();
+    addGhostRun(scene, vehicles, level, mode);
     MiniMapBuilder::build(scene, *levels.levels[level], mode);
     auto* controls = &scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
     auto& vehicleManager = scene.createObject("VehicleManager").addComponent<VehicleManager>();

@@ -7,16 +7,19 @@
 // - BM_GameplayRestart: loading the gameplay scene again and running its first frame (restart, next
 //   level); its counters give that cost in steady headless frames (`frames_of_work`) and in frames of a
 //   60 Hz display (`frames_at_60hz`).
+// - BM_GhostRecordAndPlay: the ghost run's recording and playing in one frame, alone.
 // Every benchmark reports `allocs_per_frame`: operator new calls per iteration, counted by replacing
 // the global operator new (AllocationCounter.cpp).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "Scripts/GhostRun.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "app/GameApp.h"
 #include "bench/gameplay/AllocationCounter.h"
@@ -131,3 +134,27 @@ void BM_GameplayRestart(benchmark::State& state) {
 BENCHMARK(BM_GameplayRestart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+/// The ghost's share of a frame: two fixed steps' recording (a sample every twelfth) and the ghost car's
+/// pose from the best run, over a full track's worth of samples.
+void BM_GhostRecordAndPlay(benchmark::State& state) {
+    engine::PoseTrack best(GhostRun::kSamplesPerSecond);
+    best.reserve(GhostRun::kMaxSamples);
+    for (std::size_t i = 0; i < GhostRun::kMaxSamples; ++i)
+        best.record({{0.5f * static_cast<float>(i), 6.0f, -static_cast<float>(i)}, glm::angleAxis(0.01f * i, glm::vec3(0, 1, 0))});
+    engine::PoseTrack recording(GhostRun::kSamplesPerSecond);
+    recording.reserve(GhostRun::kMaxSamples);
+    long long before = allocationCount();
+    long long frames = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        for (int s = 0; s < 2; ++s, ++steps) {
+            if (recording.full()) recording.clear();
+            if (steps % 12 == 0) recording.record(best.sample(static_cast<std::size_t>(steps / 12) % best.size()));
+        }
+        benchmark::DoNotOptimize(best.at(std::fmod(static_cast<double>(steps) / 120.0, best.duration())));
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_GhostRecordAndPlay)->Unit(benchmark::kNanosecond);
