@@ -8,6 +8,7 @@
 #include "Scripts/MapManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/ModeManager.h"
+#include "Scripts/ParkingGuideLines.h"
 #include "Scripts/StoredChoice.h"
 #include "Scripts/Timer.h"
 #include "Scripts/UIManager.h"
@@ -153,6 +154,8 @@ void buildGameplayScene(engine::Scene& scene) {
     addCamera(scene);
     scene.createObject("MapManager").addComponent<MapManager>();
     addGhostRun(scene, vehicles, level, mode);
+    if (levels.levels[level]->kind == LevelKind::Parking)
+        scene.createObject("ParkingGuideLines").addComponent<ParkingGuideLines>();
     MiniMapBuilder::build(scene, *levels.levels[level], mode);
     auto* controls = &scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
     auto& vehicleManager = scene.createObject("VehicleManager").addComponent<VehicleManager>();

@@ -67,6 +67,8 @@ public:
     float speedMph() const;
     /// Along the vehicle's forward axis, m/s; negative when rolling backwards.
     float forwardSpeed() const;
+    /// The steered wheels' angle now, degrees, positive to the right.
+    float steerDegrees() const { return steerDegrees_; }
     bool automaticGearbox() const;
     int wheelsOnGround() const;
     const VehicleSettings& settings() const { return settings_; }
