@@ -85,6 +85,16 @@ void ParkingGuideLines::LateUpdate() {
     }
     guide_ = engine::ParkingGuide::compute(wheelbase_, halfTrack_, rearAxle_, controller_->steerDegrees(), reversing,
                                            kLength);
+    // The wheels where the suspension holds them now, not at rest length: the lines lie on the ground.
+    float wheelCentre = 0.0f;
+    bool found = false;
+    for (const engine::ObjectRef& wheel : controller_->wheelVisuals)
+        if (wheel && wheel->parent() == vehicle_.get()) {
+            float y = wheel->transform().localPosition().y;
+            wheelCentre = found ? std::min(wheelCentre, y) : y;
+            found = true;
+        }
+    if (found) ground_ = wheelCentre - controller_->settings().wheelRadius + kLift;
     engine::Transform& at = transform();
     at.setPosition(vehicle_->transform().position());
     at.setRotation(vehicle_->transform().rotation());
