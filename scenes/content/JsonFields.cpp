@@ -86,18 +86,6 @@ glm::vec2 JsonFields::ground(const json& node, const std::string& at, const std:
     return {(*value)[0].get<float>(), (*value)[1].get<float>()};
 }
 
-glm::vec3 JsonFields::point(const json& node, const std::string& at, const std::string& key,
-                            std::optional<glm::vec3> fallback) {
-    const json* value = member(node, at, key, !fallback.has_value());
-    if (!value) return fallback.value_or(glm::vec3(0.0f));
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() || !(*value)[1].is_number() ||
-        !(*value)[2].is_number()) {
-        problem(path(at, key), "should be [x, y, z] in metres");
-        return fallback.value_or(glm::vec3(0.0f));
-    }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
-}
-
 const nlohmann::json& JsonFields::array(const json& node, const std::string& at, const std::string& key,
                                         bool required) {
     const json* value = member(node, at, key, required);
@@ -107,4 +95,17 @@ const nlohmann::json& JsonFields::array(const json& node, const std::string& at,
         return emptyArray();
     }
     return *value;
+}
+
+glm::vec3 JsonFields::colour(const json& node, const std::string& at, const std::string& key) {
+    const json* value = member(node, at, key);
+    if (!value) return glm::vec3(0.5f);
+    bool ok = value->is_array() && value->size() == 3;
+    for (std::size_t i = 0; ok && i < 3; ++i)
+        ok = (*value)[i].is_number() && (*value)[i].get<double>() >= 0.0 && (*value)[i].get<double>() <= 1.0;
+    if (!ok) {
+        problem(path(at, key), "should be [r, g, b], each within 0..1");
+        return glm::vec3(0.5f);
+    }
+    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
 }

@@ -34,9 +34,8 @@ public:
                      std::optional<std::string> fallback = std::nullopt);
     /// [x, z] on the ground.
     glm::vec2 ground(const json& node, const std::string& at, const std::string& key);
-    /// [x, y, z].
-    glm::vec3 point(const json& node, const std::string& at, const std::string& key,
-                    std::optional<glm::vec3> fallback = std::nullopt);
+    /// [r, g, b], each 0..1.
+    glm::vec3 colour(const json& node, const std::string& at, const std::string& key);
     /// `node[key]` as an array (empty after noting a problem; absent and not required: empty).
     const json& array(const json& node, const std::string& at, const std::string& key, bool required = true);
 

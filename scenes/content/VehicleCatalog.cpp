@@ -31,7 +31,7 @@ VehicleCatalog VehicleCatalog::parse(const std::string& text) {
         v.speed = static_cast<float>(f.number(list[i], at, "speed", 0.0, 1.0));
         v.handling = static_cast<float>(f.number(list[i], at, "handling", 0.0, 1.0));
         v.brake = static_cast<float>(f.number(list[i], at, "brake", 0.0, 1.0));
-        v.paint = f.point(list[i], at, "paint");
+        v.paint = f.colour(list[i], at, "paint");
         catalog.vehicles.push_back(v);
     }
     catalog.problems = f.problems();

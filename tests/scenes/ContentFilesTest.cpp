@@ -115,6 +115,10 @@ TEST(VehicleFiles, ATuningTheKitLacksOrABarOutOfRangeIsNamed) {
     EXPECT_EQ(VehicleCatalog::parse(fast.dump()).problems.at(0).line(),
               "vehicles.json: /vehicles/0/speed: should be within 0..1, is 1.5");
     EXPECT_TRUE(VehicleCatalog::parse(fast.dump()).vehicles.empty());
+    json glowing = good;
+    glowing["/vehicles/0/paint"_json_pointer] = json::array({2, 0, 0});
+    EXPECT_EQ(VehicleCatalog::parse(glowing.dump()).problems.at(0).line(),
+              "vehicles.json: /vehicles/0/paint: should be [r, g, b], each within 0..1");
 }
 
 TEST(LevelIndex, AMissingFileOrANameOutsideTheFolderIsNamedAndTheOthersKeepTheirNumbers) {
