@@ -1,12 +1,12 @@
 #include "platform/vehiclelook/SeatedDriver.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/TwoBoneIk.h"
 #include "platform/vehiclelook/ModelParts.h"
 
 namespace engine {
@@ -55,19 +55,13 @@ void buildArm(SceneObject& driver, const char* side, glm::vec3 shoulder, glm::ve
 }  // namespace
 
 ArmPose solveArm(glm::vec3 shoulder, glm::vec3 target, float upper, float fore, glm::vec3 hint) {
-    glm::vec3 toTarget = target - shoulder;
-    float reach = std::clamp(glm::length(toTarget), std::abs(upper - fore) + 1e-3f, (upper + fore) * 0.999f);
-    glm::vec3 dir = glm::normalize(toTarget);
-    // Law of cosines for the shoulder's angle; the elbow swings out towards the hint.
-    float cosShoulder = (upper * upper + reach * reach - fore * fore) / (2.0f * upper * reach);
-    float sinShoulder = std::sqrt(std::max(0.0f, 1.0f - cosShoulder * cosShoulder));
-    glm::vec3 side = hint - dir * glm::dot(hint, dir);
-    side = glm::dot(side, side) > 1e-8f ? glm::normalize(side) : glm::vec3(0, -1, 0);
-    glm::vec3 elbow = shoulder + dir * (upper * cosShoulder) + side * (upper * sinShoulder);
-    glm::vec3 hand = shoulder + dir * reach;
-    glm::quat shoulderRotation = facing(elbow - shoulder);
-    glm::quat elbowRotation = facing(hand - elbow);
-    return {shoulderRotation, glm::inverse(shoulderRotation) * elbowRotation, elbow};
+    // The arm starts hanging straight down, so a hint along the reach still bends the elbow downwards.
+    glm::vec3 hanging = shoulder - glm::vec3(0.0f, upper, 0.0f);
+    TwoBoneSolution solved =
+        solveTwoBone(shoulder, hanging, hanging - glm::vec3(0.0f, fore, 0.0f), target, shoulder + hint);
+    glm::quat shoulderRotation = facing(solved.joint - shoulder);
+    glm::quat elbowRotation = facing(solved.tip - solved.joint);
+    return {shoulderRotation, glm::inverse(shoulderRotation) * elbowRotation, solved.joint};
 }
 
 SceneObject& buildSeatedDriver(SceneObject& parent, const DriverSeat& seat, const Material& suit) {
