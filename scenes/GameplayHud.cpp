@@ -26,6 +26,8 @@ using hud::Binding;
 
 namespace {
 
+namespace palette = engine::ui_palette;
+
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopMiddle{0.5f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
@@ -59,7 +61,7 @@ SceneObject& steeringWheel(SceneObject& controlsRoot, const engine::OnScreenDriv
     part("Spoke", UiShape::Rect, {0.0f, 0.0f}, {0.74f * d, 0.08f * d}, {0.92f, 0.93f, 0.96f, 0.65f});
     part("LowerSpoke", UiShape::Rect, {0.0f, -0.18f * d}, {0.08f * d, 0.36f * d}, {0.92f, 0.93f, 0.96f, 0.65f});
     part("Hub", UiShape::Circle, {0.0f, 0.0f}, {0.28f * d, 0.28f * d}, {0.12f, 0.13f, 0.16f, 0.92f});
-    part("TopMark", UiShape::Rect, {0.0f, 0.425f * d}, {0.07f * d, 0.15f * d}, hud::kAccent);
+    part("TopMark", UiShape::Rect, {0.0f, 0.425f * d}, {0.07f * d, 0.15f * d}, palette::kAccent);
     return wheel;
 }
 
@@ -76,42 +78,42 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
               engine::DrivingControls& controls) {
     auto roundAt = [](int slot) { return glm::vec2(kEdge + static_cast<float>(slot) * (kRoundButton + kButtonGap), -kEdge); };
     glm::vec2 round{kRoundButton};
-    hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, hud::kChip, "II", 34.0f,
+    hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, palette::kFace, "II", 34.0f,
                 {&buttons, "GamePause", {"1"}});
-    hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, hud::kChip, "BUTTONS", 16.0f,
-                {&bridge, "SwitchSteerControl"});
-    hud::button(canvas, "TransmissionButton", kTopLeft, roundAt(2), round, UiShape::Circle, hud::kChip, "AUTO", 17.0f,
-                {&bridge, "ChangeVehicleTransmision"});
+    hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, palette::kFace,
+                "BUTTONS", 16.0f, {&bridge, "SwitchSteerControl"});
+    hud::button(canvas, "TransmissionButton", kTopLeft, roundAt(2), round, UiShape::Circle, palette::kFace,
+                "AUTO", 17.0f, {&bridge, "ChangeVehicleTransmision"});
     // The lit button shows the engine running and stops it; under it, the dark one starts it again.
-    auto& off = hud::button(canvas, "EngineOffButton", kTopLeft, roundAt(3), round, UiShape::Circle, hud::kChip,
+    auto& off = hud::button(canvas, "EngineOffButton", kTopLeft, roundAt(3), round, UiShape::Circle, palette::kFace,
                             "ENGINE", 17.0f, {&bridge, "EngineStart", {"1"}});
     off.onClick.bind(controls, "startEngine");
-    auto& on = hud::button(canvas, "EngineOnButton", kTopLeft, roundAt(3), round, UiShape::Circle, hud::kGo,
+    auto& on = hud::button(canvas, "EngineOnButton", kTopLeft, roundAt(3), round, UiShape::Circle, palette::kPlay,
                            "ENGINE", 17.0f, {&bridge, "EngineStart", {"0"}});
     on.onClick.bind(controls, "stopEngine");
 
     SceneObject& timer = hud::pinned(canvas, "Timer", kTopMiddle, {0.0f, -kEdge}, {230.0f, 70.0f});
-    hud::paint(timer, UiShape::Rect, hud::kPanel);
+    hud::paint(timer, UiShape::Rect, palette::kPanel);
     engine::UiText& time = hud::label(timer, "00 : 00", 42.0f);
 
     // Under the clock, in the middle of the top edge; the minimap has the top right corner.
     SceneObject& score = hud::pinned(canvas, "Score", kTopMiddle, {0.0f, -(kEdge + 78.0f)}, {230.0f, 46.0f});
-    hud::paint(score, UiShape::Rect, hud::kChip);
-    hud::textLine(score, "Caption", {0.0f, 0.5f}, {14.0f, 0.0f}, {100.0f, 36.0f}, "SCORE", 19.0f, hud::kMuted,
+    hud::paint(score, UiShape::Rect, palette::kFace);
+    hud::textLine(score, "Caption", {0.0f, 0.5f}, {14.0f, 0.0f}, {100.0f, 36.0f}, "SCORE", 19.0f, palette::kSoftText,
                   engine::TextAlign::Left);
     engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
-                                           32.0f, hud::kGold, engine::TextAlign::Right);
+                                           32.0f, palette::kGold, engine::TextAlign::Right);
 
     SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {190.0f, 26.0f});
-    hud::paint(fps, UiShape::Rect, hud::kChip);
-    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, hud::kMuted);
+    hud::paint(fps, UiShape::Rect, palette::kFace);
+    fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, palette::kSoftText);
 
     SceneObject& bar = canvas.createChild("ParkingBar", false);
     bar.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
-    hud::paint(bar, UiShape::Rect, hud::kPanel);
+    hud::paint(bar, UiShape::Rect, palette::kPanel);
     SceneObject& fill = hud::pinned(bar, "Fill", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f});
     auto& fillImage = fill.addComponent<engine::UiImage>();
-    fillImage.color = hud::kGo;
+    fillImage.color = palette::kPlay;
     fillImage.fill = engine::UiFill::Horizontal;
     fillImage.raycastTarget = false;
     fillImage.setFillAmount(0.0f);
@@ -119,12 +121,12 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
 
     SceneObject& wrongWay = canvas.createChild("WrongWayWarning", false);
     wrongWay.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 180.0f)}, {440.0f, 70.0f});
-    hud::paint(wrongWay, UiShape::Rect, hud::kStop);
+    hud::paint(wrongWay, UiShape::Rect, palette::kDanger);
     hud::label(wrongWay, "WRONG WAY!", 40.0f);
 
     SceneObject& floating = canvas.createChild("AnimatedScoreText", false);
     floating.addComponent<engine::UiRect>().pinTo(kMiddle, {0.0f, 110.0f}, {320.0f, 90.0f});
-    hud::label(floating, "", 64.0f, hud::kGold);
+    hud::label(floating, "", 64.0f, palette::kGold);
     floating.addComponent<engine::UiDefaultClip>();
 
     return {canvas.findChild("EngineOnButton"), &time, &points, &bar, &wrongWay, &floating};
@@ -132,13 +134,14 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
 
 /// Buttons along the bottom of a dialog's panel, left to right.
 void buttonRow(SceneObject& panel, std::initializer_list<std::pair<const char*, std::pair<const char*, Binding>>> row,
-               glm::vec4 firstFace = hud::kCalm) {
+               glm::vec4 firstFace = palette::kCalm) {
     float width = static_cast<float>(row.size()) * kDialogButton.x + static_cast<float>(row.size() - 1) * kButtonGap;
     float x = -width * 0.5f + kDialogButton.x * 0.5f;
     bool first = true;
     for (const auto& [name, captionAndBinding] : row) {
-        hud::button(panel, name, kBottomMiddle, {x, 30.0f}, kDialogButton, UiShape::Rect, first ? firstFace : hud::kSecondary,
-                    captionAndBinding.first, 26.0f, captionAndBinding.second);
+        hud::button(panel, name, kBottomMiddle, {x, 30.0f}, kDialogButton, UiShape::Rect,
+                    first ? firstFace : palette::kNeutral, captionAndBinding.first, 26.0f,
+                    captionAndBinding.second);
         x += kDialogButton.x + kButtonGap;
         first = false;
     }
@@ -146,8 +149,8 @@ void buttonRow(SceneObject& panel, std::initializer_list<std::pair<const char*, 
 
 engine::UiText& resultRow(SceneObject& panel, const char* name, const char* caption, float y) {
     hud::textLine(panel, std::string(name) + "Caption", kMiddle, {-110.0f, y}, {220.0f, 46.0f}, caption, 28.0f,
-                  hud::kMuted, engine::TextAlign::Left);
-    return hud::textLine(panel, name, kMiddle, {110.0f, y}, {220.0f, 46.0f}, "0", 34.0f, hud::kGold,
+                  palette::kSoftText, engine::TextAlign::Left);
+    return hud::textLine(panel, name, kMiddle, {110.0f, y}, {220.0f, 46.0f}, "0", 34.0f, palette::kGold,
                          engine::TextAlign::Right);
 }
 
@@ -158,50 +161,50 @@ engine::UiText& message(SceneObject& panel, const char* text, float y = 40.0f) {
 void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons) {
     Binding menu{&buttons, "MainMenu"}, restart{&buttons, "GameRestart"};
 
-    SceneObject& objective = hud::dialog(canvas, "ObjectiveDialoge", kDialogPanel, "OBJECTIVE", hud::kCalm);
+    SceneObject& objective = hud::dialog(canvas, "ObjectiveDialoge", kDialogPanel, "OBJECTIVE", palette::kCalm);
     ui.objectiveDialogeText = message(objective, "");
-    buttonRow(objective, {{"OkButton", {"OK", {&buttons, "ObjectiveOk"}}}}, hud::kGo);
+    buttonRow(objective, {{"OkButton", {"OK", {&buttons, "ObjectiveOk"}}}}, palette::kPlay);
 
-    SceneObject& pause = hud::dialog(canvas, "PauseDialoge", kDialogPanel, "PAUSED", hud::kCalm);
+    SceneObject& pause = hud::dialog(canvas, "PauseDialoge", kDialogPanel, "PAUSED", palette::kCalm);
     message(pause, "Take a breath.");
     buttonRow(pause, {{"ResumeButton", {"RESUME", {&buttons, "GamePause", {"0"}}}},
                       {"RestartButton", {"RESTART", restart}},
                       {"MenuButton", {"MENU", menu}}},
-              hud::kGo);
+              palette::kPlay);
 
-    SceneObject& complete = hud::dialog(canvas, "GameCompleteDialoge", kDialogPanel, "LEVEL COMPLETE", hud::kGo);
+    SceneObject& complete = hud::dialog(canvas, "GameCompleteDialoge", kDialogPanel, "LEVEL COMPLETE", palette::kPlay);
     ui.levelCompleteRewardText = resultRow(complete, "RewardText", "REWARD", 90.0f);
     ui.levelCompleteCashText = resultRow(complete, "CashText", "CASH", 40.0f);
     ui.levelCompleteTime = resultRow(complete, "TimeText", "TIME LEFT", -10.0f);
     buttonRow(complete, {{"MenuButton", {"MENU", menu}},
                          {"ReplayButton", {"REPLAY", {&buttons, "GameRestartLevelComplete"}}},
                          {"NextLevelButton", {"NEXT", {&buttons, "NextLevel"}}}},
-              hud::kSecondary);
-    complete.findChild("NextLevelButton")->getComponent<engine::UiImage>()->color = hud::kGo;
+              palette::kNeutral);
+    complete.findChild("NextLevelButton")->getComponent<engine::UiImage>()->color = palette::kPlay;
 
-    SceneObject& fail = hud::dialog(canvas, "GameFailDialoge", kDialogPanel, "LEVEL FAILED", hud::kStop);
+    SceneObject& fail = hud::dialog(canvas, "GameFailDialoge", kDialogPanel, "LEVEL FAILED", palette::kDanger);
     message(fail, "Watch a video to go on", 60.0f);
     message(fail, "from the last checkpoint.", 20.0f).object().setName("Message2");
     buttonRow(fail, {{"ContinueButton", {"CONTINUE", {&buttons, "WatchVideoBtn"}}},
                      {"RestartButton", {"RESTART", restart}},
                      {"MenuButton", {"MENU", menu}}},
-              hud::kGo);
+              palette::kPlay);
 
-    SceneObject& crashed = hud::dialog(canvas, "CrashedDialoge", kDialogPanel, "CRASHED!", hud::kStop);
+    SceneObject& crashed = hud::dialog(canvas, "CrashedDialoge", kDialogPanel, "CRASHED!", palette::kDanger);
     message(crashed, "Watch a video to go on?");
     buttonRow(crashed, {{"WatchVideoButton", {"WATCH VIDEO", {&buttons, "WatchVideoBtn"}}},
                         {"BackButton", {"BACK", {&buttons, "CrashedDialogeBack"}}}},
-              hud::kGo);
+              palette::kPlay);
 
-    SceneObject& timeUp = hud::dialog(canvas, "TimeUpDialoge", kDialogPanel, "TIME UP", hud::kAccent);
+    SceneObject& timeUp = hud::dialog(canvas, "TimeUpDialoge", kDialogPanel, "TIME UP", palette::kAccent);
     message(timeUp, "The clock beat you this time.");
-    buttonRow(timeUp, {{"RestartButton", {"RESTART", restart}}, {"MenuButton", {"MENU", menu}}}, hud::kGo);
+    buttonRow(timeUp, {{"RestartButton", {"RESTART", restart}}, {"MenuButton", {"MENU", menu}}}, palette::kPlay);
 
-    SceneObject& rate = hud::dialog(canvas, "RateUsDialoge", kDialogPanel, "ENJOYING THE GAME?", hud::kGold);
+    SceneObject& rate = hud::dialog(canvas, "RateUsDialoge", kDialogPanel, "ENJOYING THE GAME?", palette::kGold);
     message(rate, "Tell others with a rating!");
     buttonRow(rate, {{"RateNowButton", {"RATE NOW", {&buttons, "RateUsOk"}}},
                      {"LaterButton", {"LATER", {&buttons, "RateUsLater"}}}},
-              hud::kGo);
+              palette::kPlay);
 
     ui.ObjectiveDialoge = objective.parent();
     ui.PauseDialoge = pause.parent();

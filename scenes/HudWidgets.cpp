@@ -62,9 +62,9 @@ engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name
     engine::SceneObject& scrim = canvas.createChild(name, false);
     scrim.addComponent<engine::UiRect>().stretchToParent();
     // The scrim takes the pointers, so nothing under a dialog can be pressed.
-    paint(scrim, engine::UiShape::Rect, kScrim, true);
+    paint(scrim, engine::UiShape::Rect, engine::ui_palette::kScrim, true);
     engine::SceneObject& panel = pinned(scrim, "Panel", {0.5f, 0.5f}, kDialogOffset, panelSize);
-    paint(panel, engine::UiShape::Rect, kPanel, true);
+    paint(panel, engine::UiShape::Rect, engine::ui_palette::kPanel, true);
     engine::SceneObject& band = pinned(panel, "TitleBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x, 78.0f});
     paint(band, engine::UiShape::Rect, titleColor);
     label(band, title, 38.0f);

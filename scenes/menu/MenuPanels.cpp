@@ -13,11 +13,11 @@
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 #include "scenes/UiParts.h"
-#include "scenes/menu/MenuPalette.h"
+#include "platform/ui/UiPalette.h"
 #include "scenes/menu/MenuWidgets.h"
 
 using engine::SceneObject;
-using namespace menupalette;
+using namespace engine::ui_palette;
 using menuwidgets::button;
 using menuwidgets::roundButton;
 
@@ -43,7 +43,7 @@ SceneObject& backButton(SceneObject& panel, engine::Component& target, const std
 }
 
 SceneObject& card(SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    SceneObject& edge = uiparts::panel(parent, name, kCentre, position, size + glm::vec2(6.0f), kCardEdge);
+    SceneObject& edge = uiparts::panel(parent, name, kCentre, position, size + glm::vec2(6.0f), kAccent);
     uiparts::panel(edge, "Face", kCentre, {0, 0}, size, {0.07f, 0.09f, 0.16f, 1.0f});
     return edge;
 }
@@ -88,7 +88,7 @@ void MenuPanels::header() {
 }
 
 void MenuPanels::modeSelection() {
-    SceneObject& panel = menuwidgets::animatedPanel(canvas, "ModePanel", kDim);
+    SceneObject& panel = menuwidgets::animatedPanel(canvas, "ModePanel", kScrim);
     manager.ModePanel = &panel;
     menuwidgets::title(panel, "CHOOSE A MODE");
     backButton(panel, controllers, "ModePanelBackBtn");
@@ -129,14 +129,14 @@ void MenuPanels::garage() {
                 {"1"});
 
     // The three bars, bottom left: labels and tracks first, then the fills the controller grows.
-    SceneObject& stats = uiparts::panel(panel, "Properties", kBottomLeft, {24, 24}, {400, 190}, kCard);
+    SceneObject& stats = uiparts::panel(panel, "Properties", kBottomLeft, {24, 24}, {400, 190}, kPanel);
     const char* names[] = {"SPEED", "HANDLING", "BRAKE"};
     auto rowY = [](int i) { return -30.0f - 56.0f * static_cast<float>(i); };
     for (int i = 0; i < 3; ++i) {
         SceneObject& name = uiparts::label(stats, std::string(names[i]) + "Label", names[i], kTopLeft,
                                            {18, rowY(i) + 14}, {150, 40}, 24.0f, kSoftText);
         textOf(name).align = engine::TextAlign::Left;
-        uiparts::panel(stats, std::string(names[i]) + "Track", kTopLeft, {170, rowY(i)}, {210, 22}, kTrack);
+        uiparts::panel(stats, std::string(names[i]) + "Track", kTopLeft, {170, rowY(i)}, {210, 22}, kNeutral);
     }
     SceneObject& fills = stats.createChild("Bars");
     fills.addComponent<engine::UiRect>().stretchToParent();
@@ -192,7 +192,7 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
         level.getComponent<engine::UiButton>()->onClick.bind(&highlight, "Highlight", {number});
         // On top of its button, the overlay takes the press while the level is locked.
         SceneObject& overlay = uiparts::panel(locks, "Lock" + twoDigits(i + 1), kTopLeft, at, size, kLockedLevel);
-        uiparts::label(overlay, "Number", number, kCentre, {0, 10}, {size.x, 56}, 40.0f, kTrack);
+        uiparts::label(overlay, "Number", number, kCentre, {0, 10}, {size.x, 56}, 40.0f, kNeutral);
         uiparts::label(overlay, "Caption", "LOCKED", kCentre, {0, -30}, {size.x, 28}, 18.0f, kSoftText);
     }
     controllers.levelsLock = &locks;
@@ -200,7 +200,7 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
 }
 
 void MenuPanels::settings(GameSettings& s) {
-    SceneObject& panel = menuwidgets::animatedPanel(canvas, "SettingPanel", kDim);
+    SceneObject& panel = menuwidgets::animatedPanel(canvas, "SettingPanel", kScrim);
     manager.SettingPanel = &panel;
     SceneObject& box = card(panel, "Card", {0, 0}, {780, 600});
     SceneObject& face = *box.findChild("Face");
@@ -232,7 +232,7 @@ void MenuPanels::settings(GameSettings& s) {
     s.Sound = &toggle("Sound", "SoundButton", "SetSoundNext");
 
     const float tiltY = rowAt("Tilt sensitivity");
-    SceneObject& sliderObject = uiparts::panel(face, "TiltSlider", kTopRight, {-40, tiltY - 14}, {300, 32}, kTrack);
+    SceneObject& sliderObject = uiparts::panel(face, "TiltSlider", kTopRight, {-40, tiltY - 14}, {300, 32}, kNeutral);
     auto& slider = sliderObject.addComponent<engine::UiSlider>();
     SceneObject& fill = uiparts::panel(sliderObject, "Fill", kLeft, {0, 0}, {0, 32}, kAccent);
     auto& fillRect = *fill.getComponent<engine::UiRect>();
@@ -250,7 +250,7 @@ void MenuPanels::settings(GameSettings& s) {
 }
 
 void MenuPanels::exitConfirmation() {
-    SceneObject& panel = menuwidgets::animatedPanel(canvas, "ExitPanel", kDim);
+    SceneObject& panel = menuwidgets::animatedPanel(canvas, "ExitPanel", kScrim);
     manager.exitPanel = &panel;
     SceneObject& box = card(panel, "Card", {0, 0}, {600, 320});
     SceneObject& face = *box.findChild("Face");

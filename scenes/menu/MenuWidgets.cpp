@@ -7,11 +7,11 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "scenes/UiParts.h"
-#include "scenes/menu/MenuPalette.h"
+#include "platform/ui/UiPalette.h"
 
 namespace menuwidgets {
 
-using namespace menupalette;
+using namespace engine::ui_palette;
 
 engine::SceneObject& animatedPanel(engine::SceneObject& canvas, const std::string& name, glm::vec4 backdrop) {
     engine::SceneObject& panel = uiparts::fullPanel(canvas, name, backdrop, false);
@@ -57,7 +57,7 @@ engine::SceneObject& title(engine::SceneObject& panel, const std::string& text) 
 }
 
 engine::UiText& cashBox(engine::SceneObject& panel) {
-    engine::SceneObject& box = uiparts::panel(panel, "Cash", {1.0f, 1.0f}, {-24, -18}, {290, 60}, kCard);
+    engine::SceneObject& box = uiparts::panel(panel, "Cash", {1.0f, 1.0f}, {-24, -18}, {290, 60}, kPanel);
     engine::SceneObject& coin = uiparts::panel(box, "Coin", {0.0f, 0.5f}, {12, 0}, {40, 40}, kGold);
     coin.getComponent<engine::UiImage>()->shape = engine::UiShape::Circle;
     uiparts::label(coin, "Mark", "$", {0.5f, 0.5f}, {0, 0}, {40, 40}, 28.0f, kDarkText);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/menu/MenuPalette.h"
+#include "platform/ui/UiPalette.h"
 #include "tests/scenes/MenuFixture.h"
 
 using menutest::MenuFixture;
@@ -158,11 +158,11 @@ TEST_F(Garage, ALevelButtonStoresAndMarksTheLevelAndStartsNothing) {
         return find(std::string("MenuCanvas/LevelsPanel/Grid/") + level)->getComponent<engine::UiImage>()->color;
     };
     press("GaragePanel/PlayButton");
-    EXPECT_EQ(colour("Level01"), menupalette::kAccent) << "the stored level is marked when the panel opens";
+    EXPECT_EQ(colour("Level01"), engine::ui_palette::kAccent) << "the stored level is marked when the panel opens";
     press("LevelsPanel/Grid/Level02");
     EXPECT_EQ(prefs->getInt("levelno"), 2);
-    EXPECT_EQ(colour("Level02"), menupalette::kAccent);
-    EXPECT_EQ(colour("Level01"), menupalette::kNeutral);
+    EXPECT_EQ(colour("Level02"), engine::ui_palette::kAccent);
+    EXPECT_EQ(colour("Level01"), engine::ui_palette::kNeutral);
     EXPECT_EQ(sceneIndex(), 1);
 }
 
