@@ -19,6 +19,7 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/UiParts.h"
 
 using engine::SceneObject;
 using engine::UiShape;
@@ -27,12 +28,8 @@ using hud::Binding;
 namespace {
 
 namespace palette = engine::ui_palette;
+using namespace uiparts::anchor;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopMiddle{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr glm::vec2 kBottomMiddle{0.5f, 0.0f};
 
 constexpr float kEdge = 28.0f;
 constexpr float kRoundButton = 84.0f;
@@ -49,13 +46,13 @@ SceneObject& steeringWheel(SceneObject& controlsRoot, const engine::OnScreenDriv
             centre = placed.center();
             size = placed.max - placed.min;
         }
-    SceneObject& wheel = hud::pinned(controlsRoot, "SteeringWheel", {0.0f, 0.0f}, centre, size);
+    SceneObject& wheel = uiparts::pinned(controlsRoot, "SteeringWheel", {0.0f, 0.0f}, centre, size);
     wheel.getComponent<engine::UiRect>()->pivot = {0.5f, 0.5f};
     hud::paint(wheel, UiShape::Circle, {0.06f, 0.07f, 0.09f, 0.40f}, true);
     wheel.addComponent<engine::UiPointerTrigger>();
     float d = size.x;
     auto part = [&](const char* name, UiShape shape, glm::vec2 at, glm::vec2 extent, glm::vec4 color) {
-        hud::paint(hud::pinned(wheel, name, kMiddle, at, extent), shape, color);
+        hud::paint(uiparts::pinned(wheel, name, kCentre, at, extent), shape, color);
     };
     part("Rim", UiShape::Ring, {0.0f, 0.0f}, {d, d}, {0.92f, 0.93f, 0.96f, 0.90f});
     part("Spoke", UiShape::Rect, {0.0f, 0.0f}, {0.74f * d, 0.08f * d}, {0.92f, 0.93f, 0.96f, 0.65f});
@@ -92,40 +89,40 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
                            "ENGINE", 17.0f, {&bridge, "EngineStart", {"0"}});
     on.onClick.bind(controls, "stopEngine");
 
-    SceneObject& timer = hud::pinned(canvas, "Timer", kTopMiddle, {0.0f, -kEdge}, {230.0f, 70.0f});
+    SceneObject& timer = uiparts::pinned(canvas, "Timer", kTop, {0.0f, -kEdge}, {230.0f, 70.0f});
     hud::paint(timer, UiShape::Rect, palette::kPanel);
     engine::UiText& time = hud::label(timer, "00 : 00", 42.0f);
 
     // Under the clock, in the middle of the top edge; the minimap has the top right corner.
-    SceneObject& score = hud::pinned(canvas, "Score", kTopMiddle, {0.0f, -(kEdge + 78.0f)}, {230.0f, 46.0f});
+    SceneObject& score = uiparts::pinned(canvas, "Score", kTop, {0.0f, -(kEdge + 78.0f)}, {230.0f, 46.0f});
     hud::paint(score, UiShape::Rect, palette::kFace);
     hud::textLine(score, "Caption", {0.0f, 0.5f}, {14.0f, 0.0f}, {100.0f, 36.0f}, "SCORE", 19.0f, palette::kSoftText,
                   engine::TextAlign::Left);
     engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
                                            32.0f, palette::kGold, engine::TextAlign::Right);
 
-    SceneObject& fps = hud::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {190.0f, 26.0f});
+    SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {190.0f, 26.0f});
     hud::paint(fps, UiShape::Rect, palette::kFace);
     fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, palette::kSoftText);
 
     SceneObject& bar = canvas.createChild("ParkingBar", false);
-    bar.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
+    bar.addComponent<engine::UiRect>().pinTo(kTop, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
     hud::paint(bar, UiShape::Rect, palette::kPanel);
-    SceneObject& fill = hud::pinned(bar, "Fill", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f});
+    SceneObject& fill = uiparts::pinned(bar, "Fill", kCentre, {0.0f, 0.0f}, {372.0f, 22.0f});
     auto& fillImage = fill.addComponent<engine::UiImage>();
     fillImage.color = palette::kPlay;
     fillImage.fill = engine::UiFill::Horizontal;
     fillImage.raycastTarget = false;
     fillImage.setFillAmount(0.0f);
-    hud::textLine(bar, "Caption", kMiddle, {0.0f, 0.0f}, {372.0f, 22.0f}, "PARKING", 18.0f);
+    hud::textLine(bar, "Caption", kCentre, {0.0f, 0.0f}, {372.0f, 22.0f}, "PARKING", 18.0f);
 
     SceneObject& wrongWay = canvas.createChild("WrongWayWarning", false);
-    wrongWay.addComponent<engine::UiRect>().pinTo(kTopMiddle, {0.0f, -(kEdge + 180.0f)}, {440.0f, 70.0f});
+    wrongWay.addComponent<engine::UiRect>().pinTo(kTop, {0.0f, -(kEdge + 180.0f)}, {440.0f, 70.0f});
     hud::paint(wrongWay, UiShape::Rect, palette::kDanger);
     hud::label(wrongWay, "WRONG WAY!", 40.0f);
 
     SceneObject& floating = canvas.createChild("AnimatedScoreText", false);
-    floating.addComponent<engine::UiRect>().pinTo(kMiddle, {0.0f, 110.0f}, {320.0f, 90.0f});
+    floating.addComponent<engine::UiRect>().pinTo(kCentre, {0.0f, 110.0f}, {320.0f, 90.0f});
     hud::label(floating, "", 64.0f, palette::kGold);
     floating.addComponent<engine::UiDefaultClip>();
 
@@ -139,7 +136,7 @@ void buttonRow(SceneObject& panel, std::initializer_list<std::pair<const char*, 
     float x = -width * 0.5f + kDialogButton.x * 0.5f;
     bool first = true;
     for (const auto& [name, captionAndBinding] : row) {
-        hud::button(panel, name, kBottomMiddle, {x, 30.0f}, kDialogButton, UiShape::Rect,
+        hud::button(panel, name, kBottom, {x, 30.0f}, kDialogButton, UiShape::Rect,
                     first ? firstFace : palette::kNeutral, captionAndBinding.first, 26.0f,
                     captionAndBinding.second);
         x += kDialogButton.x + kButtonGap;
@@ -148,14 +145,14 @@ void buttonRow(SceneObject& panel, std::initializer_list<std::pair<const char*, 
 }
 
 engine::UiText& resultRow(SceneObject& panel, const char* name, const char* caption, float y) {
-    hud::textLine(panel, std::string(name) + "Caption", kMiddle, {-110.0f, y}, {220.0f, 46.0f}, caption, 28.0f,
+    hud::textLine(panel, std::string(name) + "Caption", kCentre, {-110.0f, y}, {220.0f, 46.0f}, caption, 28.0f,
                   palette::kSoftText, engine::TextAlign::Left);
-    return hud::textLine(panel, name, kMiddle, {110.0f, y}, {220.0f, 46.0f}, "0", 34.0f, palette::kGold,
+    return hud::textLine(panel, name, kCentre, {110.0f, y}, {220.0f, 46.0f}, "0", 34.0f, palette::kGold,
                          engine::TextAlign::Right);
 }
 
 engine::UiText& message(SceneObject& panel, const char* text, float y = 40.0f) {
-    return hud::textLine(panel, "Message", kMiddle, {0.0f, y}, {540.0f, 44.0f}, text, 27.0f);
+    return hud::textLine(panel, "Message", kCentre, {0.0f, y}, {540.0f, 44.0f}, text, 27.0f);
 }
 
 void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons) {

@@ -8,6 +8,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
+#include "scenes/UiParts.h"
 
 namespace hud {
 
@@ -16,13 +17,6 @@ namespace {
 // left edge.
 constexpr glm::vec2 kDialogOffset{150.0f, 0.0f};
 }  // namespace
-
-engine::SceneObject& pinned(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor,
-                            glm::vec2 position, glm::vec2 size) {
-    engine::SceneObject& o = parent.createChild(name);
-    o.addComponent<engine::UiRect>().pinTo(anchor, position, size);
-    return o;
-}
 
 void paint(engine::SceneObject& object, engine::UiShape shape, glm::vec4 color, bool takesPointers) {
     auto& image = object.addComponent<engine::UiImage>();
@@ -43,13 +37,16 @@ engine::UiText& label(engine::SceneObject& object, const std::string& text, floa
 engine::UiText& textLine(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color,
                          engine::TextAlign align) {
-    return label(pinned(parent, name, anchor, position, size), text, fontSize, color, align);
+    engine::SceneObject& line = uiparts::label(parent, name, text, anchor, position, size, fontSize, color);
+    auto& t = *line.getComponent<engine::UiText>();
+    t.align = align;
+    return t;
 }
 
 engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, const std::string& caption,
                          float fontSize, const Binding& binding) {
-    engine::SceneObject& o = pinned(parent, name, anchor, position, size);
+    engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
     paint(o, shape, face, true);
     label(o, caption, fontSize);
     auto& b = o.addComponent<engine::UiButton>();
@@ -63,9 +60,9 @@ engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name
     scrim.addComponent<engine::UiRect>().stretchToParent();
     // The scrim takes the pointers, so nothing under a dialog can be pressed.
     paint(scrim, engine::UiShape::Rect, engine::ui_palette::kScrim, true);
-    engine::SceneObject& panel = pinned(scrim, "Panel", {0.5f, 0.5f}, kDialogOffset, panelSize);
+    engine::SceneObject& panel = uiparts::pinned(scrim, "Panel", uiparts::anchor::kCentre, kDialogOffset, panelSize);
     paint(panel, engine::UiShape::Rect, engine::ui_palette::kPanel, true);
-    engine::SceneObject& band = pinned(panel, "TitleBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x, 78.0f});
+    engine::SceneObject& band = uiparts::pinned(panel, "TitleBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x, 78.0f});
     paint(band, engine::UiShape::Rect, titleColor);
     label(band, title, 38.0f);
     return panel;

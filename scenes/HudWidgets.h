@@ -19,9 +19,6 @@ class UiText;
 /// The few widgets the HUD is built from, in design pixels of the 1280x720 canvas.
 namespace hud {
 
-/// A child pinned by `anchor` (also its pivot) at `position` from that point of the parent.
-engine::SceneObject& pinned(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor,
-                            glm::vec2 position, glm::vec2 size);
 /// A flat shape filling its object; decoration unless it should take pointers.
 void paint(engine::SceneObject& object, engine::UiShape shape, glm::vec4 color, bool takesPointers = false);
 engine::UiText& label(engine::SceneObject& object, const std::string& text, float size,

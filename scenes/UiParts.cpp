@@ -7,10 +7,16 @@
 
 namespace uiparts {
 
-engine::SceneObject& panel(engine::SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, glm::vec4 colour, bool active) {
+engine::SceneObject& pinned(engine::SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                            glm::vec2 size, bool active) {
     engine::SceneObject& made = parent.createChild(std::move(name), active);
     made.addComponent<engine::UiRect>().pinTo(anchor, position, size);
+    return made;
+}
+
+engine::SceneObject& panel(engine::SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                           glm::vec2 size, glm::vec4 colour, bool active) {
+    engine::SceneObject& made = pinned(parent, std::move(name), anchor, position, size, active);
     made.addComponent<engine::UiImage>().color = colour;
     return made;
 }
@@ -22,10 +28,20 @@ engine::SceneObject& fullPanel(engine::SceneObject& parent, std::string name, gl
     return made;
 }
 
+engine::SceneObject& topBar(engine::SceneObject& parent, std::string name, float height, glm::vec4 colour) {
+    engine::SceneObject& made = parent.createChild(std::move(name));
+    auto& rect = made.addComponent<engine::UiRect>();
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, height};
+    made.addComponent<engine::UiImage>().color = colour;
+    return made;
+}
+
 engine::SceneObject& label(engine::SceneObject& parent, std::string name, std::string text, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, float fontSize, glm::vec4 colour) {
-    engine::SceneObject& made = parent.createChild(std::move(name));
-    made.addComponent<engine::UiRect>().pinTo(anchor, position, size);
+    engine::SceneObject& made = pinned(parent, std::move(name), anchor, position, size);
     auto& t = made.addComponent<engine::UiText>(std::move(text));
     t.fontSize = fontSize;
     t.color = colour;

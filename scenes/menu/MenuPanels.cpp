@@ -18,19 +18,12 @@
 
 using engine::SceneObject;
 using namespace engine::ui_palette;
+using namespace uiparts::anchor;
 using menuwidgets::button;
 using menuwidgets::roundButton;
 
 namespace {
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
 /// The banner ad sits at the bottom centre: what is pinned there stands above it.
 constexpr float kBannerClearance = 66.0f;
 
@@ -58,13 +51,7 @@ SceneObject& MenuPanels::vehicleNameLabel() {
 void MenuPanels::header() {
     SceneObject& panel = menuwidgets::animatedPanel(canvas, "HeaderPanel", {0, 0, 0, 0});
     manager.headerPanel = &panel;
-    SceneObject& top = panel.createChild("Top");
-    auto& topRect = top.addComponent<engine::UiRect>();
-    topRect.anchorMin = {0.0f, 1.0f};
-    topRect.anchorMax = {1.0f, 1.0f};
-    topRect.pivot = {0.5f, 1.0f};
-    topRect.sizeDelta = {0.0f, 160.0f};
-    top.addComponent<engine::UiImage>().color = {0.02f, 0.03f, 0.08f, 0.55f};
+    SceneObject& top = uiparts::topBar(panel, "Top", 160.0f, {0.02f, 0.03f, 0.08f, 0.55f});
     SceneObject& name = uiparts::label(top, "Title", "STUNT & PARK", kTopLeft, {34, -18}, {620, 80}, 68.0f, kText);
     textOf(name).align = engine::TextAlign::Left;
     SceneObject& tagline =

@@ -4,7 +4,6 @@
 #include "platform/ui/UiAnimator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "scenes/UiParts.h"
 #include "platform/ui/UiPalette.h"
@@ -44,13 +43,7 @@ engine::SceneObject& roundButton(engine::SceneObject& parent, const std::string&
 }
 
 engine::SceneObject& title(engine::SceneObject& panel, const std::string& text) {
-    engine::SceneObject& bar = panel.createChild("TitleBar");
-    auto& rect = bar.addComponent<engine::UiRect>();
-    rect.anchorMin = {0.0f, 1.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {0.0f, 96.0f};
-    bar.addComponent<engine::UiImage>().color = kBar;
+    engine::SceneObject& bar = uiparts::topBar(panel, "TitleBar", 96.0f, kBar);
     uiparts::label(bar, "Title", text, {0.5f, 0.5f}, {0, 0}, {700, 80}, 46.0f, kText);
     uiparts::panel(bar, "Stripe", {0.5f, 0.0f}, {0, 0}, {1280, 4}, kAccent);
     return bar;
