@@ -6,7 +6,6 @@
 namespace servicestest {
 namespace {
 
-using engine::ads::AdFormat;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -23,8 +22,6 @@ protected:
         collect();
         impressions.labels.clear();
     }
-    std::vector<std::string> banners() const { return ads->visible(AdFormat::Banner); }
-    std::vector<std::string> mrecs() const { return ads->visible(AdFormat::MRec); }
 };
 
 TEST_F(AdsManagerShows, BannerAndMrecTakeTurnsWhenAdsAreOn) {

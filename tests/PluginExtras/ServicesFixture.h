@@ -142,6 +142,12 @@ protected:
         start();
         run(12.0);
     }
+
+    std::vector<std::string> banners() const { return ads->visible(engine::ads::AdFormat::Banner); }
+    std::vector<std::string> mrecs() const { return ads->visible(engine::ads::AdFormat::MRec); }
+    bool fullscreenShowing(engine::ads::AdFormat format) const {
+        return ads->showing() && ads->showing()->format == format;
+    }
 };
 
 /// Records the labels the ad manager raises for analytics.

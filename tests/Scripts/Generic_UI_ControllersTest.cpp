@@ -8,20 +8,11 @@
 namespace gametest {
 namespace {
 
-using engine::ads::AdFormat;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class Generic_UI_ControllersTest : public HudFixture {
 protected:
-    bool interstitialAppears() {
-        run(1.2);
-        return fullscreenShowing(AdFormat::Interstitial);
-    }
-    void dismiss() {
-        ads->closeFullscreen();
-        run(4.0);
-    }
     int levelno() { return prefs->getInt("levelno"); }
 };
 

@@ -99,8 +99,16 @@ protected:
         engine.get<engine::Input>().keyEvent(engine::Key::Escape, false);
         frames(1);
     }
-    std::vector<std::string> mrecs() const { return ads->visible(engine::ads::AdFormat::MRec); }
-    bool fullscreenShowing(engine::ads::AdFormat format) const { return ads->showing() && ads->showing()->format == format; }
+    /// The ad manager puts an interstitial up a second after it is asked for.
+    bool interstitialAppears() {
+        run(1.2);
+        return fullscreenShowing(engine::ads::AdFormat::Interstitial);
+    }
+    /// Closes what is on screen and lets the closed unit load again.
+    void dismiss() {
+        ads->closeFullscreen();
+        run(4.0);
+    }
 };
 
 }  // namespace gametest

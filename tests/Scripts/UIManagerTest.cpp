@@ -13,16 +13,6 @@ using ::testing::IsEmpty;
 
 class UIManagerTest : public HudFixture {
 protected:
-    /// The ad manager puts an interstitial up a second after it is asked for.
-    bool interstitialAppears() {
-        run(1.2);
-        return fullscreenShowing(AdFormat::Interstitial);
-    }
-    /// Closes what is on screen and lets the closed unit load again.
-    void dismiss() {
-        ads->closeFullscreen();
-        run(4.0);
-    }
     float fill() { return at("ParkingBar/Fill").getComponent<engine::UiImage>()->fillAmount(); }
 };
 
