@@ -17,26 +17,8 @@ namespace {
 
 using namespace engine;
 
-float brightness(glm::u8vec4 p) {
-    return (p.r + p.g + p.b) / 3.0f;
-}
-
 class LookTest : public rendertest::WindowFixture {
 protected:
-    SceneObject& camera(Scene& s, glm::vec3 at, glm::vec3 target) {
-        SceneObject& o = s.createObject("Camera");
-        o.transform().setLocalPosition(at);
-        o.transform().setLocalRotation(glm::quatLookAt(glm::normalize(target - at), glm::vec3(0, 1, 0)));
-        o.addComponent<Camera>();
-        view.position = at;
-        view.rotation = o.transform().localRotation();
-        return o;
-    }
-    glm::ivec2 pixelOf(glm::vec3 world) const {
-        glm::vec4 clip = view.projection(float(kWidth) / float(kHeight)) * view.view() * glm::vec4(world, 1.0f);
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return {int((ndc.x * 0.5f + 0.5f) * kWidth), int((0.5f - ndc.y * 0.5f) * kHeight)};
-    }
     /// Mean brightness of a small square of pixels around a world point.
     float around(const Image& image, glm::vec3 world) const {
         glm::ivec2 p = pixelOf(world);
@@ -50,7 +32,6 @@ protected:
         sun.addComponent<DirectionalLight>();
         preset.applyTo(*settings, &sun);
     }
-    CameraView view;
 };
 
 TEST_F(LookTest, AntiAliasingIsOnWhenTheContextOffersSamples) {
@@ -61,7 +42,7 @@ TEST_F(LookTest, AntiAliasingIsOnWhenTheContextOffersSamples) {
     // A tilted white slab over black: a multisampled edge has pixels between the two.
     settings->skyMaterial = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};
     load([&](Scene& s) {
-        camera(s, {0, 0, 6}, {0, 0, 0});
+        placeCamera(s, {0, 0, 6}, {0, 0, 0});
         SceneObject& slab = s.createObject("Slab");
         slab.transform().setLocalRotation(glm::angleAxis(0.3f, glm::vec3(0, 0, 1)));
         MeshDesc box;
@@ -83,7 +64,7 @@ TEST_F(LookTest, DaySkyIsDeeperBlueOverheadThanAtTheHorizonAndTheNightSkyIsDarkW
     clear.sky.clouds = 0.0f;
     load([&](Scene& s) {
         // Looking up from the horizon (bottom row) to the zenith (top row), the sun behind.
-        camera(s, {0, 1, 0}, {0, 1.0f + std::tan(glm::radians(60.0f)), -1.0f});
+        placeCamera(s, {0, 1, 0}, {0, 1.0f + std::tan(glm::radians(60.0f)), -1.0f});
         sunAndPreset(s, clear);
         s.findRoot("Sun")->transform().setLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, -0.5f, -1)), {0, 1, 0}));
     });
@@ -93,7 +74,7 @@ TEST_F(LookTest, DaySkyIsDeeperBlueOverheadThanAtTheHorizonAndTheNightSkyIsDarkW
     EXPECT_GT(zenith.b - zenith.r, horizon.b - horizon.r) << "bluer overhead";
 
     load([&](Scene& s) {
-        camera(s, {0, 1, 0}, {0, 1.0f + std::tan(glm::radians(60.0f)), -1.0f});
+        placeCamera(s, {0, 1, 0}, {0, 1.0f + std::tan(glm::radians(60.0f)), -1.0f});
         sunAndPreset(s, LightingPreset::night());
     });
     Image night = drawFrame();
@@ -112,7 +93,7 @@ TEST_F(LookTest, DaySkyIsDeeperBlueOverheadThanAtTheHorizonAndTheNightSkyIsDarkW
 
 TEST_F(LookTest, AtNightTheRoadAheadOfAHeadlightIsBrighterThanBesideItAndDarkWithoutLights) {
     auto scene = [&](Scene& s) {
-        camera(s, {0, 6, 8}, {0, 0, -8});
+        placeCamera(s, {0, 6, 8}, {0, 0, -8});
         sunAndPreset(s, LightingPreset::night());
         MeshDesc ground;
         ground.shape = MeshShape::Plane;

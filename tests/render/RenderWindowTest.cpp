@@ -17,25 +17,6 @@ using namespace engine;
 
 class RenderWindowTest : public rendertest::WindowFixture {
 protected:
-    /// A camera at `at` looking at `target`; the same pose maps world points to pixels below.
-    void placeCamera(Scene& s, glm::vec3 at, glm::vec3 target) {
-        SceneObject& o = s.createObject("Camera");
-        o.transform().setLocalPosition(at);
-        o.transform().setLocalRotation(glm::quatLookAt(glm::normalize(target - at), glm::vec3(0, 1, 0)));
-        o.addComponent<Camera>();
-        view.position = at;
-        view.rotation = o.transform().localRotation();
-    }
-
-    glm::ivec2 pixelOf(glm::vec3 world) const {
-        glm::vec4 clip =
-            view.projection(float(kWidth) / float(kHeight)) * view.view() * glm::vec4(world, 1.0f);
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return {int((ndc.x * 0.5f + 0.5f) * kWidth), int((0.5f - ndc.y * 0.5f) * kHeight)};
-    }
-
-    static float brightness(glm::u8vec4 p) { return (p.r + p.g + p.b) / 3.0f; }
-
     /// One overlay provider drawing exactly these items; no camera, so the sky is the background.
     void overlayOnly(UiDrawList items) {
         settings->skyMaterial = {{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}};
@@ -50,8 +31,6 @@ protected:
         item.color = color;
         return item;
     }
-
-    CameraView view;
 };
 
 TEST_F(RenderWindowTest, SkyRunsFromTopColourOverheadToBottomColourBelow) {

@@ -5,8 +5,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "tests/core/EngineFixture.h"
@@ -41,6 +48,25 @@ protected:
         return backend->renderer().readPixels();
     }
 
+    /// A camera at `at` looking at `target`; the same pose maps world points to pixels with pixelOf.
+    engine::SceneObject& placeCamera(engine::Scene& s, glm::vec3 at, glm::vec3 target) {
+        engine::SceneObject& o = s.createObject("Camera");
+        o.transform().setLocalPosition(at);
+        o.transform().setLocalRotation(glm::quatLookAt(glm::normalize(target - at), glm::vec3(0, 1, 0)));
+        o.addComponent<engine::Camera>();
+        view.position = at;
+        view.rotation = o.transform().localRotation();
+        return o;
+    }
+    /// The pixel (origin top-left) where the placed camera sees `world`.
+    glm::ivec2 pixelOf(glm::vec3 world) const {
+        glm::vec4 clip = view.projection(float(kWidth) / float(kHeight)) * view.view() * glm::vec4(world, 1.0f);
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {int((ndc.x * 0.5f + 0.5f) * kWidth), int((0.5f - ndc.y * 0.5f) * kHeight)};
+    }
+    static float brightness(glm::u8vec4 p) { return (p.r + p.g + p.b) / 3.0f; }
+
+    engine::CameraView view;
     engine::Input* input = nullptr;
     engine::RenderSettings* settings = nullptr;
     engine::RenderSystem* render = nullptr;

@@ -12,10 +12,6 @@ namespace {
 
 using namespace engine;
 
-float brightness(glm::u8vec4 p) {
-    return (p.r + p.g + p.b) / 3.0f;
-}
-
 class VehicleLampsWindowTest : public rendertest::WindowFixture {
 protected:
     SceneObject* model = nullptr;
