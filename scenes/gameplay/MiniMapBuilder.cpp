@@ -81,15 +81,7 @@ void MiniMapBuilder::build(engine::Scene& scene, const LevelData& level, std::si
         mark(map, "Bay", view.toMap(level.bay.at), glm::max(glm::vec2(3.4f, 6.4f) * pixelsPerMetre, glm::vec2(6, 10)),
              level.bay.yaw, kBay);
     }
-    SceneObject& marker = map.createChild("Marker");
-    auto& rect = marker.addComponent<engine::UiRect>();
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.pivot = glm::vec2(0.5f);
-    rect.sizeDelta = {12.0f, 18.0f};
-    rect.anchoredPosition = view.toMap(level.start.at);
-    auto& dot = marker.addComponent<engine::UiImage>();
-    dot.color = kMarker;
-    dot.raycastTarget = false;
+    SceneObject& marker = mark(map, "Marker", view.toMap(level.start.at), {12.0f, 18.0f}, 0.0f, kMarker).object();
     mark(marker, "Nose", {6.0f, 18.0f}, {6, 6}, 0.0f, {1, 1, 1, 1}, engine::UiShape::Circle);
-    view.marker = &rect;
+    view.marker = marker.getComponent<engine::UiRect>();
 }
