@@ -21,11 +21,13 @@ class GameplayFixture : public ::testing::Test {
 protected:
     prefstest::TempDir data;
     std::unique_ptr<app::GameApp> game;
+    /// Off for tests of what the game keeps in its data folder between runs.
+    bool inMemoryPrefs = true;
 
     void SetUp() override {
         app::GameOptions options;
         options.headless = true;
-        options.inMemoryPrefs = true;
+        options.inMemoryPrefs = inMemoryPrefs;
         options.offline = true;
         options.dataDir = data.path();
         game = std::make_unique<app::GameApp>(options);

@@ -16,35 +16,21 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PrefsStore.h"
-#include "tests/prefs/TempDir.h"
+#include "tests/scenes/GameplayFixture.h"
 
 namespace {
 
 /// The whole game headless with its progress saved in a folder of its own, so that best runs are kept.
-class GhostRunFixture : public ::testing::Test {
+class GhostRunFixture : public gameplaytest::GameplayFixture {
 protected:
-    prefstest::TempDir data;
-    std::unique_ptr<app::GameApp> game;
     std::filesystem::path levelOneDay = data / "ghost-level01-day.bin";
 
+    GhostRunFixture() { inMemoryPrefs = false; }
     void SetUp() override {
-        app::GameOptions options;
-        options.headless = true;
-        options.offline = true;
-        options.dataDir = data.path();
-        game = std::make_unique<app::GameApp>(options);
+        GameplayFixture::SetUp();
         Menu_UI_Controllers::modeSelectionState = eModeState::Beginner;
     }
-    void TearDown() override {
-        game.reset();
-        Menu_UI_Controllers::modeSelectionState = static_cast<eModeState>(0);
-        Constants::levelOver = false;
-        Constants::lastCheckpoint = nullptr;
-        LevelEndGate::reset();
-    }
-    engine::Engine& engine() { return game->engine(); }
-    engine::PrefsStore& prefs() { return engine().get<engine::PrefsStore>(); }
-    void frame() { engine().runFrame(1.0 / 60.0); }
+    void frame() { frames(1); }
     /// Level 1 again: a completion moves the stored level on.
     void play() {
         prefs().setInt("levelno", 1);
