@@ -27,10 +27,8 @@ struct Entry {
 };
 
 engine::SceneObject& button(engine::SceneObject& parent, const char* name, const char* caption, glm::vec2 position) {
-    engine::SceneObject& made = uiparts::panel(parent, name, {0.5f, 1.0f}, position, kButtonSize, kButton);
-    made.addComponent<engine::UiButton>();
-    uiparts::label(made, "Caption", caption, {0.5f, 0.5f}, {0, 0}, kButtonSize, 24.0f, kWhite);
-    return made;
+    return uiparts::captionedButton(parent, name, caption, {0.5f, 1.0f}, position, kButtonSize, kButton, 24.0f, kWhite)
+        .object();
 }
 
 }  // namespace
@@ -78,13 +76,11 @@ bool toggle(engine::Engine& engine) {
 }
 
 engine::SceneObject& addToggleButton(engine::SceneObject& canvas) {
-    engine::SceneObject& made =
-        uiparts::panel(canvas, "AdTestToggle", {0.0f, 0.0f}, {262.0f, 6.0f}, {72.0f, 36.0f}, {0.3f, 0.3f, 0.3f, 0.6f});
-    made.addComponent<engine::UiButton>();
-    uiparts::label(made, "Caption", "ADS", {0.5f, 0.5f}, {0, 0}, {72.0f, 36.0f}, 18.0f, kWhite);
+    auto& made = uiparts::captionedButton(canvas, "AdTestToggle", "ADS", {0.0f, 0.0f}, {262.0f, 6.0f}, {72.0f, 36.0f},
+                                          {0.3f, 0.3f, 0.3f, 0.6f}, 18.0f, kWhite);
     engine::Engine* engine = &canvas.engine();
-    made.getComponent<engine::UiButton>()->onClick.listen([engine] { toggle(*engine); });
-    return made;
+    made.onClick.listen([engine] { toggle(*engine); });
+    return made.object();
 }
 
 }  // namespace adtestpanel

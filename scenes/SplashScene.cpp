@@ -56,9 +56,8 @@ engine::SceneObject& addInternetDialog(engine::SceneObject& canvas, AdsManager& 
     uiparts::label(status, "Mark", "!", {0.5f, 0.5f}, {0, 0}, {56, 56}, 40.0f, kWhite);
     auto& caption = uiparts::label(status, "Label", "NOT CONNECTED!", {0.0f, 0.5f}, {76, 0}, {300, 56}, 32.0f, kRed);
     caption.getComponent<engine::UiText>()->align = engine::TextAlign::Left;
-    engine::SceneObject& retry = uiparts::panel(card, "RetryButton", {0.5f, 0.0f}, {0, 40}, {260, 80}, kButton);
-    retry.addComponent<engine::UiButton>().onClick.bind(&ads, "RecheckInternetConnection", {status.path()});
-    uiparts::label(retry, "Caption", "RETRY", {0.5f, 0.5f}, {0, 0}, {260, 80}, 36.0f, kWhite);
+    uiparts::captionedButton(card, "RetryButton", "RETRY", {0.5f, 0.0f}, {0, 40}, {260, 80}, kButton, 36.0f, kWhite)
+        .onClick.bind(&ads, "RecheckInternetConnection", {status.path()});
     return dialog;
 }
 

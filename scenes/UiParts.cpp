@@ -1,6 +1,7 @@
 #include "scenes/UiParts.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
@@ -46,6 +47,15 @@ engine::SceneObject& label(engine::SceneObject& parent, std::string name, std::s
     t.fontSize = fontSize;
     t.color = colour;
     return made;
+}
+
+engine::UiButton& captionedButton(engine::SceneObject& parent, std::string name, std::string caption,
+                                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 face,
+                                  float fontSize, glm::vec4 captionColour) {
+    engine::SceneObject& made = panel(parent, std::move(name), anchor, position, size, face);
+    auto& button = made.addComponent<engine::UiButton>();
+    label(made, "Caption", std::move(caption), {0.5f, 0.5f}, {0, 0}, size, fontSize, captionColour);
+    return button;
 }
 
 }  // namespace uiparts

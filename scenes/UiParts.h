@@ -7,7 +7,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class UiButton;
+}  // namespace engine
 
 /// Small builders for the scenes' UI: a coloured panel and a text label, pinned by anchor and pivot.
 namespace uiparts {
@@ -38,5 +39,9 @@ engine::SceneObject& fullPanel(engine::SceneObject& parent, std::string name, gl
 engine::SceneObject& topBar(engine::SceneObject& parent, std::string name, float height, glm::vec4 colour);
 engine::SceneObject& label(engine::SceneObject& parent, std::string name, std::string text, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, float fontSize, glm::vec4 colour);
+/// A panel that takes presses, its caption centred in a "Caption" child; the caller binds what it does.
+engine::UiButton& captionedButton(engine::SceneObject& parent, std::string name, std::string caption,
+                                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 face,
+                                  float fontSize, glm::vec4 captionColour);
 
 }  // namespace uiparts

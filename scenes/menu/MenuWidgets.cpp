@@ -26,10 +26,9 @@ engine::SceneObject& button(engine::SceneObject& parent, const std::string& name
                             glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour,
                             engine::Component& target, const std::string& operation, engine::TextArgs args,
                             float fontSize) {
-    engine::SceneObject& made = uiparts::panel(parent, name, anchor, position, size, colour);
-    made.addComponent<engine::UiButton>().onClick.bind(&target, operation, std::move(args));
-    uiparts::label(made, "Caption", text, {0.5f, 0.5f}, {0, 0}, size, fontSize, kText);
-    return made;
+    auto& made = uiparts::captionedButton(parent, name, text, anchor, position, size, colour, fontSize, kText);
+    made.onClick.bind(&target, operation, std::move(args));
+    return made.object();
 }
 
 engine::SceneObject& roundButton(engine::SceneObject& parent, const std::string& name, const std::string& symbol,
