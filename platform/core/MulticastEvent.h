@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -62,9 +64,9 @@ public:
         for (const Listener& listener : scope.list.items) {
             if (listener.tracked && listener.life.expired()) continue;
             try {
-                listener.invoke(listener, args...);
+                listener.call(listener.target(), args...);
             } catch (...) {
-                reportListenerError(listener, currentExceptionText());
+                reportListenerError(listener);
             }
         }
     }
@@ -88,12 +90,16 @@ private:
         std::array<unsigned char, 2 * sizeof(void*)> method{};
         bool operator==(const Key&) const = default;
     };
+    using Call = void (*)(void* target, Args...);
     struct Listener {
         Key key;
-        void (*invoke)(const Listener&, Args...) = nullptr;
-        std::weak_ptr<const void> life;
+        Call call = nullptr;  // the handler's own code (called on the owner) or a thunk (called on the key)
+        bool direct = false;
         bool tracked = false;
+        std::weak_ptr<const void> life;
         const Component* component = nullptr;  // the owner, when it is a component
+
+        void* target() const { return direct ? const_cast<void*>(key.owner) : const_cast<Key*>(&key); }
     };
     struct List {
         std::vector<Listener> items;
@@ -125,11 +131,37 @@ private:
     }
 
     template <class C>
-    static void invokeMember(const Listener& listener, Args... args) {
+    static void invokeMember(void* target, Args... args) {
+        const Key& key = *static_cast<const Key*>(target);
         void (C::*handler)(Args...);
-        std::memcpy(&handler, listener.key.method.data(), sizeof(handler));
-        C* owner = static_cast<C*>(const_cast<void*>(listener.key.owner));
+        std::memcpy(&handler, key.method.data(), sizeof(handler));
+        C* owner = static_cast<C*>(const_cast<void*>(key.owner));
         (owner->*handler)(std::forward<Args>(args)...);
+    }
+
+    /// A non-virtual handler that needs no adjustment of `this` is, in the Itanium C++ ABI (every GCC
+    /// and Clang target), a plain code address called with the owner as its first argument: calling it
+    /// so saves the thunk's second indirect call on every raise. Virtual handlers (resolved at the call,
+    /// as the owner's class may still be under construction when it subscribes) and adjusted ones go
+    /// through the thunk.
+    template <class C>
+    static Call directCall(void (C::*handler)(Args...)) {
+#if defined(__GNUC__) && !defined(_MSC_VER)
+        struct Raw {
+            std::uintptr_t code;
+            std::ptrdiff_t adjust;
+        };
+        static_assert(sizeof(handler) == sizeof(Raw));
+        Raw raw;
+        std::memcpy(&raw, &handler, sizeof(raw));
+#if defined(__arm__) || defined(__aarch64__)
+        bool plain = raw.adjust == 0;  // the virtual flag lives in the adjustment's low bit here
+#else
+        bool plain = raw.adjust == 0 && (raw.code & 1u) == 0;
+#endif
+        if (plain) return reinterpret_cast<Call>(raw.code);
+#endif
+        return nullptr;
     }
 
     template <class C>
@@ -142,7 +174,11 @@ private:
 
     template <class C>
     static Listener makeListener(C* owner, void (C::*handler)(Args...)) {
-        Listener listener{makeKey(owner, handler), &invokeMember<C>, {}, false};
+        Listener listener;
+        listener.key = makeKey(owner, handler);
+        listener.call = directCall(handler);
+        listener.direct = listener.call != nullptr;
+        if (!listener.direct) listener.call = &invokeMember<C>;
         if constexpr (std::is_base_of_v<Trackable, C>) {
             listener.life = owner->lifeToken();
             listener.tracked = true;
@@ -151,10 +187,11 @@ private:
         return listener;
     }
 
-    void reportListenerError(const Listener& listener, const std::string& what) const {
+    /// Inside the catch block; kept out of the raise so that the loop stays small.
+    [[gnu::noinline]] void reportListenerError(const Listener& listener) const {
         // The listener may have destroyed its own owner on the way out.
         bool ownerAlive = listener.tracked && !listener.life.expired();
-        ListenerErrors::report(name_, ownerAlive ? listener.component : nullptr, what);
+        ListenerErrors::report(name_, ownerAlive ? listener.component : nullptr, currentExceptionText());
     }
 
     std::string name_;

@@ -31,6 +31,49 @@ TEST(MulticastEvent, CallsInSubscriptionOrderWithTheSamePayload) {
     EXPECT_EQ(journal, (std::vector<std::string>{"b:7", "a:7", "b-other:7"}));
 }
 
+/// Subscribes from its constructor, before the derived part exists, to a handler the derived class overrides.
+struct EarlySubscriber {
+    explicit EarlySubscriber(MulticastEvent<const std::string&>& event, std::vector<std::string>& journal)
+        : journal_(&journal) {
+        event.subscribe(this, &EarlySubscriber::onText);
+    }
+    virtual ~EarlySubscriber() = default;
+    virtual void onText(const std::string& text) { journal_->push_back("base:" + text); }
+    std::vector<std::string>* journal_;
+};
+struct LateOverrider : EarlySubscriber {
+    using EarlySubscriber::EarlySubscriber;
+    void onText(const std::string& text) override { journal_->push_back("override:" + text); }
+};
+struct FirstBase {
+    std::string first = "first";
+};
+struct SecondBase {
+    std::string label;
+    std::vector<std::string>* journal;
+    void onText(const std::string& text) { journal->push_back(label + ":" + text); }
+};
+struct TwoBases : FirstBase, SecondBase {};
+
+TEST(MulticastEvent, VirtualAndInheritedHandlersReachTheRightCodeOnTheRightObject) {
+    std::vector<std::string> journal;
+    MulticastEvent<const std::string&> event;
+    LateOverrider overrider(event, journal);
+    TwoBases both;
+    both.label = "second";
+    both.journal = &journal;
+    // The handler lives in the second base, so the owner's address must be moved to reach it.
+    void (TwoBases::*inherited)(const std::string&) = &SecondBase::onText;
+    event.subscribe(&both, inherited);
+    std::string payload = "go";
+    event.raise(payload);
+    EXPECT_EQ(journal, (std::vector<std::string>{"override:go", "second:go"}));
+
+    event.unsubscribe(&both, inherited);
+    event.unsubscribe(static_cast<EarlySubscriber*>(&overrider), &EarlySubscriber::onText);
+    EXPECT_EQ(event.listenerCount(), 0u);
+}
+
 TEST(MulticastEvent, UnsubscribeRemovesTheLastEqualPairOnly) {
     std::vector<std::string> journal;
     MulticastEvent<int> event;
