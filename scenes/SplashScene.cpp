@@ -9,20 +9,22 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiPalette.h"
 #include "platform/ui/UiText.h"
 #include "scenes/AdsmanagerTemplate.h"
 #include "scenes/UiParts.h"
 
 namespace {
 
+using engine::ui_palette::kAccent;
+using engine::ui_palette::kDarkText;
+using engine::ui_palette::kPlay;
+
 const glm::vec4 kBackground{0.07f, 0.10f, 0.18f, 1.0f};
-const glm::vec4 kAccent{1.0f, 0.62f, 0.10f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.7f};
 const glm::vec4 kCard{0.95f, 0.96f, 0.98f, 1.0f};
-const glm::vec4 kDarkText{0.12f, 0.14f, 0.20f, 1.0f};
 const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
-const glm::vec4 kButton{0.20f, 0.62f, 0.30f, 1.0f};
 
 void addRemoteConfigManager(engine::Scene& scene, const ServiceSettings::RemoteSwitches& switches) {
     auto& remote = scene.createObject("RemoteConfigManager").addComponent<RemoteConfigManager>();
@@ -56,7 +58,7 @@ engine::SceneObject& addInternetDialog(engine::SceneObject& canvas, AdsManager& 
     uiparts::label(status, "Mark", "!", {0.5f, 0.5f}, {0, 0}, {56, 56}, 40.0f, kWhite);
     auto& caption = uiparts::label(status, "Label", "NOT CONNECTED!", {0.0f, 0.5f}, {76, 0}, {300, 56}, 32.0f, kRed);
     caption.getComponent<engine::UiText>()->align = engine::TextAlign::Left;
-    uiparts::captionedButton(card, "RetryButton", "RETRY", {0.5f, 0.0f}, {0, 40}, {260, 80}, kButton, 36.0f, kWhite)
+    uiparts::captionedButton(card, "RetryButton", "RETRY", {0.5f, 0.0f}, {0, 40}, {260, 80}, kPlay, 36.0f, kWhite)
         .onClick.bind(&ads, "RecheckInternetConnection", {status.path()});
     return dialog;
 }
