@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <glm/common.hpp>
+
 namespace engine {
 
 namespace {
@@ -78,7 +80,7 @@ DrivingControlsLayout DrivingControlsLayout::standard() {
         round("GearUp", kGearSize, kLowerRight, {-kMargin, gearsY}),
         round("GearDown", kGearSize, kLowerRight, {-(kMargin + kGearSize + kGap), gearsY}),
     };
-    Control speedometer{"Speedometer", kSpeedometerSize, {Spot{kBottomMiddle, {0.0f, kGap}}}};
+    Control speedometer{"Speedometer", kSpeedometerSize, {Spot{kBottomMiddle, {0.0f, kGap}}}, false};
 
     DrivingControlsLayout layout;
     std::vector<Control>& buttons = layout.modes_[index(OnScreenSteering::Buttons)];
@@ -126,6 +128,13 @@ void DrivingControlsLayout::place(const std::string& control, const std::vector<
     if (!any) throw std::invalid_argument("no steering mode shows a control '" + control + "'");
 }
 
+void DrivingControlsLayout::setMinimumTouchSize(float designPixels) {
+    float size = std::max(0.0f, designPixels);
+    if (size == minimumTouchSize_) return;
+    minimumTouchSize_ = size;
+    ++revision_;
+}
+
 void DrivingControlsLayout::setSafeArea(const Insets& insets) {
     safeArea_ = insets;
     ++revision_;
@@ -136,9 +145,10 @@ std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScre
     glm::vec2 low{safeArea_.left, safeArea_.bottom};
     glm::vec2 high = canvasSize - glm::vec2(safeArea_.right, safeArea_.top);
     auto at = [&](const Control& c, const Spot& spot) {
+        glm::vec2 size = c.touched ? glm::max(c.size, glm::vec2(minimumTouchSize_)) : c.size;
         glm::vec2 pivot = low + spot.corner * (high - low) + spot.position;
-        glm::vec2 min = pivot - spot.corner * c.size;
-        return Placed{c.name, min, min + c.size};
+        glm::vec2 min = pivot - spot.corner * size;
+        return Placed{c.name, min, min + size};
     };
     auto inside = [&](const Placed& p) {
         return p.min.x >= low.x && p.min.y >= low.y && p.max.x <= high.x && p.max.y <= high.y;

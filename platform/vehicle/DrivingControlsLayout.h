@@ -34,6 +34,7 @@ public:
         std::string name;  ///< the widget's object name under "OnScreenControls"
         glm::vec2 size{0.0f};
         std::vector<Spot> spots;
+        bool touched = true;  ///< a finger works it (the speedometer only shows), so it obeys the minimum
     };
     /// The screen's unsafe margins (a notch, rounded corners, a home bar), design pixels.
     struct Insets {
@@ -62,6 +63,10 @@ public:
 
     const Insets& safeArea() const { return safeArea_; }
     void setSafeArea(const Insets& insets);
+    /// The smallest side, in design pixels, of a control a finger works: smaller ones grow to it around
+    /// their pivot when arranged, so a thumb can hit them on a dense screen. 0 leaves every size as given.
+    float minimumTouchSize() const { return minimumTouchSize_; }
+    void setMinimumTouchSize(float designPixels);
     /// Design pixels kept between two controls.
     float gap() const { return gap_; }
 
@@ -77,6 +82,7 @@ private:
     std::array<std::vector<Control>, 3> modes_;
     Insets safeArea_;
     float gap_ = 24.0f;
+    float minimumTouchSize_ = 0.0f;
     int revision_ = 0;
 };
 

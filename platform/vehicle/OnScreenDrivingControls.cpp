@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
@@ -31,6 +33,9 @@ constexpr float kSpeedometerHeight = 60.0f;
 using ui_palette::kFace;
 using ui_palette::kFacePressed;
 constexpr glm::vec4 kLabel = ui_palette::kText;
+/// The smallest control a thumb hits reliably, whatever the screen's density.
+constexpr float kThumbMillimetres = 9.0f;
+constexpr float kMillimetresPerInch = 25.4f;
 /// Icons fill this share of their button.
 constexpr float kIconShare = 0.56f;
 
@@ -134,6 +139,7 @@ OnScreenDrivingControls& OnScreenDrivingControls::build(SceneObject& canvasObjec
     hud.gear_ = gearBadge(speed.object());
 
     hud.showWidgets(steeringFor(KitSettings::of(canvasObject.engine())), nullptr);
+    hud.fitThumbs();
     hud.arrange();
     root.setActive(true);
     return hud;
@@ -157,6 +163,7 @@ void OnScreenDrivingControls::Update() {
     DrivingControls* controls = controls_.get();
     VehicleController* vehicle = controls ? controls->vehicle() : nullptr;
     showWidgets(steeringFor(kit), vehicle);
+    fitThumbs();
     arrange();
     if (controls) feedControls(*controls);
     if (vehicle) showSpeed(*vehicle, kit);
@@ -177,14 +184,23 @@ void OnScreenDrivingControls::showWidgets(OnScreenSteering steering, const Vehic
     setShown(speed_, vehicle != nullptr);
 }
 
-glm::vec2 OnScreenDrivingControls::canvasSize() const {
+const UiCanvas* OnScreenDrivingControls::canvas() const {
     for (const SceneObject* o = &object(); o; o = o->parent())
-        if (const auto* canvas = o->getComponent<UiCanvas>()) return canvas->size();
-    return {UiScreen::kDefaultWidth, UiScreen::kDefaultHeight};
+        if (const auto* found = o->getComponent<UiCanvas>()) return found;
+    return nullptr;
+}
+
+void OnScreenDrivingControls::fitThumbs() {
+    const UiCanvas* onCanvas = canvas();
+    const Application* app = engine().find<Application>();
+    if (!onCanvas || !app || !(app->screenDensity() > 0.0f)) return;
+    float screenPixels = kThumbMillimetres / kMillimetresPerInch * app->screenDensity();
+    layout_.setMinimumTouchSize(screenPixels / onCanvas->scaleFactor());
 }
 
 void OnScreenDrivingControls::arrange() {
-    glm::vec2 size = canvasSize();
+    const UiCanvas* onCanvas = canvas();
+    glm::vec2 size = onCanvas ? onCanvas->size() : glm::vec2(UiScreen::kDefaultWidth, UiScreen::kDefaultHeight);
     if (arranged_ && arrangedFor_ == steering_ && arrangedSize_ == size &&
         arrangedRevision_ == layout_.revision())
         return;
@@ -192,15 +208,20 @@ void OnScreenDrivingControls::arrange() {
     arrangedFor_ = steering_;
     arrangedSize_ = size;
     arrangedRevision_ = layout_.revision();
+    const std::vector<DrivingControlsLayout::Control>& shown = layout_.controls(steering_);
     for (const DrivingControlsLayout::Placed& p : layout_.arrange(steering_, size)) {
         SceneObject* widget = object().findChild(p.name);
         UiRect* rect = widget ? widget->getComponent<UiRect>() : nullptr;
         if (!rect) continue;
+        auto control = std::find_if(shown.begin(), shown.end(),
+                                    [&](const DrivingControlsLayout::Control& c) { return c.name == p.name; });
+        // A control grown to the thumb's size scales as a whole, its icon and rim with it.
+        if (control != shown.end() && control->touched) rect->localScale = (p.max - p.min) / control->size;
         // Pinned by its centre, so the wheel turns in place; a widget shorter than its place (the
         // speedometer under its badge) stands on the place's bottom edge.
         rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
         rect->pivot = glm::vec2(0.5f);
-        rect->anchoredPosition = {p.center().x, p.min.y + rect->sizeDelta.y * 0.5f};
+        rect->anchoredPosition = {p.center().x, p.min.y + rect->sizeDelta.y * rect->localScale.y * 0.5f};
     }
 }
 

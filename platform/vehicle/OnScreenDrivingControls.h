@@ -13,6 +13,7 @@ class DrivingControls;
 class OnScreenSteeringWheel;
 class SceneObject;
 class UiButton;
+class UiCanvas;
 class UiText;
 class VehicleController;
 struct KitSettings;
@@ -27,6 +28,8 @@ struct KitSettings;
 ///   steering control at all, and the wheel flag wins when both are on; a wheel the game handed to
 ///   DrivingControls steers in place of the kit's, which is then not shown;
 /// - the gear buttons show only while the player's vehicle has the semi-automatic gearbox;
+/// - every control a finger works is at least 9 mm across at the Application's screen density, grown
+///   around its place when the canvas would draw it smaller;
 /// - the speedometer shows the speed in the kit's unit and the gear (R, N, 1, 2, ...).
 /// A flag changed between frames takes effect in the next frame. Disabled, they hand back every pedal.
 class OnScreenDrivingControls : public Component {
@@ -52,7 +55,9 @@ private:
     void feedControls(DrivingControls& controls) const;
     void showSpeed(const VehicleController& vehicle, const KitSettings& kit);
     void paintPressed() const;
-    glm::vec2 canvasSize() const;
+    const UiCanvas* canvas() const;
+    /// Sets the layout's smallest touch control from the screen's density and the canvas's scale.
+    void fitThumbs();
     void arrange();
 
     Handle<DrivingControls> controls_;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/Application.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -354,6 +357,54 @@ TEST_F(ControlsLayoutTest, TheHudsBrakeNextToTheGasLeavesTheGasToItsFinger) {
     steerBy(OnScreenSteering::Tilt);
     frames(1);
     EXPECT_NEAR(box("Brake").min.x, 100.0f * scale, 1.0f);
+}
+
+TEST_F(ControlsLayoutTest, EveryControlIsAThumbWideAtThePhonesDensityAndNoneOverlap) {
+    Application& app = engine.services().add(std::make_unique<Application>(log));
+    kit.automaticGear = false;
+    car->semiAutomatic = true;
+    moveBrakeAsTheHudDoes();
+    struct Phone {
+        float dpi;
+        int width, height;
+    };
+    const Phone phones[] = {{160.0f, 1280, 720}, {326.0f, 1334, 750}, {440.0f, 2340, 1080}, {560.0f, 3120, 1440}};
+    const float thumbMillimetres = 9.0f;
+    for (const Phone& phone : phones)
+        for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
+            SCOPED_TRACE(testing::Message() << phone.dpi << " dpi mode " << static_cast<int>(mode));
+            app.setScreenDensity(phone.dpi);
+            screen.resize(phone.width, phone.height);
+            steerBy(mode);
+            frames(1);
+            float millimetresPerPixel = 25.4f / phone.dpi;
+            std::vector<ScreenBox> boxes = shownBoxes();
+            ASSERT_GE(boxes.size(), 7u);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const ScreenBox& b = boxes[i];
+                if (b.name.rfind("Speedometer", 0) != 0) {
+                    glm::vec2 side = (b.max - b.min) * millimetresPerPixel;
+                    EXPECT_GE(std::min(side.x, side.y), thumbMillimetres - 0.01f) << b.name;
+                }
+                EXPECT_TRUE(b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= phone.width + 0.5f &&
+                            b.max.y <= phone.height + 0.5f)
+                    << b.name << " leaves the screen";
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    if (b.name != "Speedometer" || boxes[j].name != "Speedometer/Gear") {
+                        EXPECT_FALSE(b.overlaps(boxes[j])) << b.name << " on " << boxes[j].name;
+                    }
+            }
+            // Grown, a control still answers a finger anywhere on it, up to its rim.
+            ScreenBox gear = box("GearUp");
+            glm::vec2 nearRim{gear.max.x - (gear.max.x - gear.min.x) * 0.2f, (gear.min.y + gear.max.y) * 0.5f};
+            if (mode == OnScreenSteering::Buttons) {
+                int before = car->currentGear();
+                events.clickAt(nearRim);
+                frames(2);
+                EXPECT_EQ(car->currentGear(), before + 1) << "the grown gear button missed a touch near its rim";
+                car->gearDown();
+            }
+        }
 }
 
 TEST(DrivingControlsLayout, RefusesToPlaceWhatAModeDoesNotShow) {
