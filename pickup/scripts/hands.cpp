@@ -57,7 +57,9 @@ void hands::Update() {
     steeringWheel->transform().setLocalRotation(euler(0.0f, axis * 100.0f, 0.0f));
     // A line a frame would bury the log; a line per change of angle tells the same story.
     if (!logged_ || steerangle != loggedAngle_) {
-        engine().log().write("steer angle = " + engine::formatShortest(steerangle));
+        logLine_.assign("steer angle = ");
+        logLine_ += engine::formatShortest(steerangle);
+        engine().log().write(logLine_);
         loggedAngle_ = steerangle;
         logged_ = true;
     }

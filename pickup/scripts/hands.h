@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -47,4 +49,5 @@ private:
 
     float loggedAngle_ = 0.0f;
     bool logged_ = false;
+    std::string logLine_;  // kept between frames so that the line is built in place
 };

@@ -18,7 +18,15 @@ void Log::write(std::string_view line) {
         file_ << line << '\n';
         file_.flush();
     }
-    tail_.emplace_back(line);
+    if (capacity_ > 0 && tail_.size() >= capacity_) {
+        // A full tail hands its oldest line's storage to the new one, so steady logging allocates nothing.
+        std::string reused = std::move(tail_.front());
+        tail_.pop_front();
+        reused.assign(line);
+        tail_.push_back(std::move(reused));
+    } else {
+        tail_.emplace_back(line);
+    }
     if (unread_ < tail_.size()) ++unread_;
     while (tail_.size() > capacity_) {
         tail_.pop_front();
