@@ -78,8 +78,11 @@ ContactTracker::Touch makeTouch(const PhysicsIdentity& a, const PhysicsIdentity&
 }  // namespace
 
 void ContactTracker::update(btDispatcher& dispatcher, Changes& changes) {
-    std::vector<Overlap> overlaps;
-    std::vector<Touch> touches;
+    // Filled in last step's spare storage and swapped in at the end, so a steady step allocates nothing.
+    std::vector<Overlap>& overlaps = spareOverlaps_;
+    std::vector<Touch>& touches = spareTouches_;
+    overlaps.clear();
+    touches.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
@@ -100,8 +103,8 @@ void ContactTracker::update(btDispatcher& dispatcher, Changes& changes) {
                         std::back_inserter(changes.entered), overlapLess);
     std::set_difference(touches.begin(), touches.end(), touches_.begin(), touches_.end(),
                         std::back_inserter(changes.touched), touchLess);
-    overlaps_ = std::move(overlaps);
-    touches_ = std::move(touches);
+    overlaps_.swap(overlaps);
+    touches_.swap(touches);
 }
 
 void ContactTracker::forget(std::uint64_t id) {

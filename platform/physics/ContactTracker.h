@@ -49,6 +49,8 @@ public:
 private:
     std::vector<Overlap> overlaps_;  // sorted by (part, volume)
     std::vector<Touch> touches_;     // sorted by (first, second)
+    std::vector<Overlap> spareOverlaps_;  // the step before last's, kept for its storage
+    std::vector<Touch> spareTouches_;
 };
 
 }  // namespace engine
