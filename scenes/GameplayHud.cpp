@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/CameraControler.h"
 #include "Scripts/FPSDisplay.h"
 #include "Scripts/Generic_UI_Controllers.h"
 #include "Scripts/SteeringWheelScript.h"
@@ -72,10 +73,10 @@ struct TopBar {
 };
 
 TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UIController& bridge,
-              engine::DrivingControls& controls) {
+              engine::DrivingControls& controls, CameraControler& cameras) {
     auto roundAt = [](int slot) { return glm::vec2(kEdge + static_cast<float>(slot) * (kRoundButton + kButtonGap), -kEdge); };
     glm::vec2 round{kRoundButton};
-    hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, palette::kFace, "II", 34.0f,
+    hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, palette::kFace, engine::UiIcon::Pause,
                 {&buttons, "GamePause", {"1"}});
     hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, palette::kFace,
                 "BUTTONS", 16.0f, {&bridge, "SwitchSteerControl"});
@@ -104,6 +105,9 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {190.0f, 26.0f});
     hud::paint(fps, UiShape::Rect, palette::kFace);
     fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, palette::kSoftText);
+    // Under the pause button, away from the clock in the middle and the minimap at the right.
+    hud::button(canvas, "CameraButton", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f + 26.0f + kButtonGap)}, round,
+                UiShape::Circle, palette::kFace, engine::UiIcon::Camera, {&cameras, "ChangeCamera"});
 
     SceneObject& bar = canvas.createChild("ParkingBar", false);
     bar.addComponent<engine::UiRect>().pinTo(kTop, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
@@ -217,7 +221,7 @@ void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons
 
 }  // namespace
 
-GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls) {
+GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls, CameraControler& cameras) {
     // Built inactive: every reference is in place before anything wakes.
     SceneObject& canvas = scene.createObject("HUD", false);
     auto& uiCanvas = canvas.addComponent<engine::UiCanvas>();
@@ -237,7 +241,7 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     // The HUD's wheel steers the car in the wheel mode; the kit then keeps its own out of sight.
     controls.setSteeringWheel(&SteeringWheelScript::GetClampedValue);
 
-    TopBar bar = topBar(canvas, buttons, bridge, controls);
+    TopBar bar = topBar(canvas, buttons, bridge, controls, cameras);
     dialogs(canvas, ui, buttons);
 
     ui.drivingControls = kit;

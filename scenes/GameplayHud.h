@@ -6,6 +6,7 @@ class Scene;
 class SceneObject;
 class UiText;
 }  // namespace engine
+class CameraControler;
 class UIManager;
 
 /// What the rest of the gameplay scene wires to the HUD.
@@ -19,9 +20,10 @@ struct GameplayHud {
 };
 
 /// The gameplay HUD canvas "HUD": the kit's driving controls with the HUD's own steering wheel handed to
-/// `controls`, the top bar (pause, steering mode, transmission, engine, timer, score), the parking bar,
+/// `controls`, the top bar (pause, steering mode, transmission, engine, timer, score), the camera button
+/// that cycles `cameras`, the parking bar,
 /// the wrong-way warning, the floating score, the frame rate, and the dialogs (objective, pause, level
 /// complete, level failed, crashed, time up, rate us), with `UIManager`, `Generic_UI_Controllers`,
 /// `Vehicle_UIController` and `SteeringWheelScript` wired to them. Build it after the components that
 /// announce the vehicle, so that the input bridge starts after them.
-GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls);
+GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls, CameraControler& cameras);

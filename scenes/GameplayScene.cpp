@@ -98,12 +98,14 @@ SceneObject& addParkingCourses(engine::Scene& scene, const LevelCatalog& levels,
     return root;
 }
 
-engine::VehicleCamera& addCamera(engine::Scene& scene) {
+/// The chase camera and the controller that the camera button cycles through the views.
+CameraControler& addCamera(engine::Scene& scene) {
     SceneObject& pivot = scene.createObject("VehicleCamera");
     auto& camera = pivot.addComponent<engine::VehicleCamera>();
     pivot.createChild("CameraRig").addComponent<engine::Camera>();
-    scene.createObject("CameraControler").addComponent<CameraControler>().vehicleCamera = &camera;
-    return camera;
+    auto& cameras = scene.createObject("CameraControler").addComponent<CameraControler>();
+    cameras.vehicleCamera = &camera;
+    return cameras;
 }
 
 /// Before the vehicles: it hears which one is chosen.
@@ -151,7 +153,7 @@ void buildGameplayScene(engine::Scene& scene) {
     Confetti::build(scene.createObject("particles"));
     SceneObject& finishCam = scene.createObject("LevelCompleteCamera");
     finishCam.setTag("levelcompcam");
-    addCamera(scene);
+    CameraControler& cameras = addCamera(scene);
     scene.createObject("MapManager").addComponent<MapManager>();
     addGhostRun(scene, vehicles, level, mode);
     if (levels.levels[level]->kind == LevelKind::Parking)
@@ -163,7 +165,7 @@ void buildGameplayScene(engine::Scene& scene) {
     VehicleListBuilder::build(list, vehicles, courses);
     vehicleManager.Vehicles = &list;
     // The HUD and its input bridge start after the vehicle is announced.
-    GameplayHud hud = buildGameplayHud(scene, *controls);
+    GameplayHud hud = buildGameplayHud(scene, *controls, cameras);
     hud.ui->lastLevel = static_cast<int>(levels.size());
     timer.time = hud.timerText->object();
     timer.controls = hud.vehicleControls;

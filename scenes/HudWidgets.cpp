@@ -1,5 +1,7 @@
 #include "scenes/HudWidgets.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -43,15 +45,34 @@ engine::UiText& textLine(engine::SceneObject& parent, const std::string& name, g
     return t;
 }
 
+namespace {
+
+engine::UiButton& pressable(engine::SceneObject& o, engine::UiShape shape, glm::vec4 face, const Binding& binding) {
+    paint(o, shape, face, true);
+    auto& b = o.addComponent<engine::UiButton>();
+    b.onClick.bind(binding.target, binding.operation, binding.args);
+    return b;
+}
+
+/// Icons fill this share of their button, as on the driving controls.
+constexpr float kIconShare = 0.56f;
+
+}  // namespace
+
 engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, const std::string& caption,
                          float fontSize, const Binding& binding) {
     engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
-    paint(o, shape, face, true);
     label(o, caption, fontSize);
-    auto& b = o.addComponent<engine::UiButton>();
-    b.onClick.bind(binding.target, binding.operation, binding.args);
-    return b;
+    return pressable(o, shape, face, binding);
+}
+
+engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
+                         const Binding& binding) {
+    engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
+    engine::addIcon(o, icon, std::min(size.x, size.y) * kIconShare, engine::ui_palette::kIcon);
+    return pressable(o, shape, face, binding);
 }
 
 engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,

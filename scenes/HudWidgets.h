@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiIcons.h"
 #include "platform/ui/UiPalette.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ struct Binding {
 engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, const std::string& caption,
                          float fontSize, const Binding& binding);
+/// The same with the skin's vector icon in place of a caption.
+engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
+                         const Binding& binding);
 
 /// A full-screen scrim holding a centred panel, built hidden. Returns the panel.
 engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,

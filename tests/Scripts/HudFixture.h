@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/CameraControler.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Generic_UI_Controllers.h"
 #include "Scripts/SteeringWheelScript.h"
@@ -64,7 +65,9 @@ protected:
             engine::assembleVehicle(car, engine::VehicleTunings::byName("hatchback"));
             scene.createObject("VehicleManager").addComponent<PlayerAnnouncer>().vehicle = car;
             auto& controls = scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
-            hud = buildGameplayHud(scene, controls);
+            // Asleep: these tests drive no camera, so it needs none to cycle.
+            auto& cameras = scene.createObject("CameraControler", false).addComponent<CameraControler>();
+            hud = buildGameplayHud(scene, controls, cameras);
         });
     }
     void TearDown() override {

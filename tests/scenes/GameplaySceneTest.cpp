@@ -11,6 +11,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiText.h"
 #include "tests/scenes/GameplayFixture.h"
 
@@ -125,6 +126,22 @@ TEST_F(GameplayFixture, TheCameraButtonCyclesDriverOrbitAndChaseViews) {
     EXPECT_EQ(listener.heard, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(cams, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, true}}));
     EXPECT_EQ(driverShown, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(GameplayFixture, ThePauseAndCameraButtonsWearTheSkinsIconsAndTheCameraButtonChangesTheView) {
+    play();
+    for (const char* name : {"HUD/PauseButton", "HUD/CameraButton"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* button = at(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getComponent<engine::UiText>(), nullptr) << "a text label, not an icon";
+        EXPECT_NE(button->findChild("Icon"), nullptr);
+    }
+    engine::SceneObject* driverCam = player()->findChild("drivercam");
+    ASSERT_FALSE(driverCam->activeSelf());
+    engine().get<engine::UiEventSystem>().clickAt(*engine::UiEventSystem::centreOf(*at("HUD/CameraButton")));
+    frames(2);
+    EXPECT_TRUE(driverCam->activeSelf()) << "the first press goes to the driver's view";
 }
 
 TEST_F(GameplayFixture, AResetBeforeAnyCheckpointReturnsTheVehicleToTheStartForASecondAtRest) {
