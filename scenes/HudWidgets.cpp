@@ -47,8 +47,15 @@ engine::UiText& textLine(engine::SceneObject& parent, const std::string& name, g
 
 namespace {
 
-engine::UiButton& pressable(engine::SceneObject& o, engine::UiShape shape, glm::vec4 face, const Binding& binding) {
+/// Its face painted and pinned, ready for a caption or an icon.
+engine::SceneObject& buttonFace(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size, engine::UiShape shape, glm::vec4 face) {
+    engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
     paint(o, shape, face, true);
+    return o;
+}
+
+engine::UiButton& bindClick(engine::SceneObject& o, const Binding& binding) {
     auto& b = o.addComponent<engine::UiButton>();
     b.onClick.bind(binding.target, binding.operation, binding.args);
     return b;
@@ -62,17 +69,17 @@ constexpr float kIconShare = 0.56f;
 engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, const std::string& caption,
                          float fontSize, const Binding& binding) {
-    engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
+    engine::SceneObject& o = buttonFace(parent, name, anchor, position, size, shape, face);
     label(o, caption, fontSize);
-    return pressable(o, shape, face, binding);
+    return bindClick(o, binding);
 }
 
 engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
                          const Binding& binding) {
-    engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
+    engine::SceneObject& o = buttonFace(parent, name, anchor, position, size, shape, face);
     engine::addIcon(o, icon, std::min(size.x, size.y) * kIconShare, engine::ui_palette::kIcon);
-    return pressable(o, shape, face, binding);
+    return bindClick(o, binding);
 }
 
 engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,
