@@ -209,7 +209,7 @@ void GameApp::registerCommands() {
 }
 
 int GameApp::run() {
-    if (options_.proveLevels) return LevelProver::run(*engine_, std::cout);
+    if (options_.proveLevels) return LevelProver::run(*engine_, std::cout, options_.parFile);
     // A player opens the game on its splash, which starts the services and then loads the menu.
     constexpr int kSplashScene = 0;
     std::optional<int> first = options_.scene;

@@ -18,6 +18,7 @@ struct GameOptions {
     std::optional<std::string> remoteConfigUrl;  ///< overrides the URL in content/services.json
     bool checkContent = false;              ///< validate every content file, print each problem, exit
     bool proveLevels = false;               ///< run the bot on every level in both modes (in memory), exit
+    std::filesystem::path parFile;          ///< with proveLevels: write the bot's times there as the par
 };
 
 }  // namespace app

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-content", options.checkContent, "Validate every content file, one line per problem");
     cli.add_flag("--prove-levels", options.proveLevels,
                  "Run the bot on every level in both modes and print a table (with --headless)");
+    cli.add_option("--par-file", options.parFile,
+                   "With --prove-levels: write the bot's times there as the levels' par (content/levels/par.json)");
     CLI11_PARSE(cli, argc, argv);
 
     if (options.checkContent) {

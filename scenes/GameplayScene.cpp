@@ -5,6 +5,7 @@
 #include "Scripts/Game_EndStatus_Manager.h"
 #include "Scripts/GhostRun.h"
 #include "Scripts/LevelManager.h"
+#include "Scripts/LevelRecord.h"
 #include "Scripts/MapManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/ModeManager.h"
@@ -28,11 +29,13 @@
 #include "scenes/SoundManagerBuilder.h"
 #include "scenes/content/ContentDir.h"
 #include "scenes/content/LevelCatalog.h"
+#include "scenes/content/ParTimes.h"
 #include "scenes/content/VehicleCatalog.h"
 #include "scenes/gameplay/BrokenLevelNotice.h"
 #include "scenes/gameplay/Confetti.h"
 #include "scenes/gameplay/GhostCarBuilder.h"
 #include "scenes/gameplay/LevelBuilder.h"
+#include "scenes/gameplay/LevelRecordRow.h"
 #include "scenes/gameplay/MiniMapBuilder.h"
 #include "scenes/gameplay/ParkingCourseBuilder.h"
 #include "scenes/gameplay/VehicleListBuilder.h"
@@ -119,6 +122,20 @@ void addGhostRun(engine::Scene& scene, const VehicleCatalog& vehicles, std::size
         &GhostCarBuilder::build(scene, engine::VehicleTunings::byName(vehicles.vehicles[chosen].tuning));
 }
 
+/// After the HUD: its row goes into the completion dialog.
+void addLevelRecord(engine::Scene& scene, const LevelData& data, std::size_t level, std::size_t mode, UIManager& ui) {
+    ParTimes par = ParTimes::load(ContentDir::current());
+    for (const ContentError& e : par.problems) scene.engine().log().error("content: " + e.line());
+    auto& record = scene.createObject("LevelRecord").addComponent<LevelRecord>();
+    record.levelNumber = static_cast<int>(level + 1);
+    record.night = mode == 1;
+    record.par = par.parOf(record.levelNumber, record.night);
+    record.limit = data.runOutSeconds();
+    record.thresholds = par.thresholds;
+    if (engine::SceneObject* panel = ui.levelCompleteTime ? ui.levelCompleteTime->object().parent() : nullptr)
+        LevelRecordRow::build(*panel, record);
+}
+
 }  // namespace
 
 void buildGameplayScene(engine::Scene& scene) {
@@ -169,4 +186,5 @@ void buildGameplayScene(engine::Scene& scene) {
     hud.ui->lastLevel = static_cast<int>(levels.size());
     timer.time = hud.timerText->object();
     timer.controls = hud.vehicleControls;
+    addLevelRecord(scene, *levels.levels[level], level, mode, *hud.ui);
 }

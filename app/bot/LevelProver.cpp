@@ -1,6 +1,8 @@
 #include "app/bot/LevelProver.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "Scripts/Menu_UI_Controllers.h"
@@ -10,16 +12,12 @@
 #include "platform/prefs/PrefsStore.h"
 #include "scenes/content/ContentDir.h"
 #include "scenes/content/LevelCatalog.h"
+#include "scenes/content/ParTimes.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kGameplayScene = 2;
-
-/// When the countdown of a limit actually ends: a minute lasts 58 s on the clock (the timer's rule).
-double runOutSeconds(const LevelData& level) {
-    return level.timeSeconds - 1.0 + 58.0 * level.timeMinutes;
-}
 
 std::string row(int level, const char* mode, const std::string& result, double used, double limit, double margin) {
     char line[128];
@@ -30,8 +28,11 @@ std::string row(int level, const char* mode, const std::string& result, double u
 
 }  // namespace
 
-int LevelProver::run(engine::Engine& engine, std::ostream& out) {
+int LevelProver::run(engine::Engine& engine, std::ostream& out, const std::filesystem::path& parFile) {
     LevelCatalog catalog = LevelCatalog::load(ContentDir::current());
+    // The thresholds are kept as they stand; only the times are the bot's.
+    ParTimes par = ParTimes::load(ContentDir::current());
+    par.par.assign(catalog.size(), {0.0, 0.0});
     auto& prefs = engine.get<engine::PrefsStore>();
     int failures = 0;
     out << "level  mode   result       used    limit  margin\n";
@@ -53,7 +54,7 @@ int LevelProver::run(engine::Engine& engine, std::ostream& out) {
             engine.runFrame(kFrameSeconds);
             std::string why;
             LevelBot* bot = BotLauncher::launch(engine, nullptr, why);
-            double limit = runOutSeconds(*catalog.levels[i]);
+            double limit = catalog.levels[i]->runOutSeconds();
             // Frames enough for the whole limit and the end's delays; a stuck bot is a failed run.
             long frames = static_cast<long>((limit + 30.0) / kFrameSeconds);
             engine::Handle<LevelBot> handle(bot);
@@ -63,10 +64,20 @@ int LevelProver::run(engine::Engine& engine, std::ostream& out) {
             double margin = (limit - used) / limit;
             bool passed = result == "complete" && margin >= kRequiredMargin;
             if (!passed) ++failures;
+            if (result == "complete") par.par[i][mode == 1 ? 0 : 1] = std::round(used * 10.0) / 10.0;
             out << row(number, modeName, passed || result != "complete" ? result : "tight", used, limit, margin)
                 << std::endl;
         }
     }
     out << (failures == 0 ? "all levels proved" : std::to_string(failures) + " run(s) not proved") << "\n";
+    if (!parFile.empty()) {
+        std::ofstream file(parFile, std::ios::trunc);
+        par.write(file);
+        if (!file) {
+            out << "error: cannot write " << parFile.string() << "\n";
+            return 1;
+        }
+        out << "par times written to " << parFile.string() << "\n";
+    }
     return failures == 0 ? 0 : 1;
 }

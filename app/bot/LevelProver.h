@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 
 namespace engine {
@@ -12,6 +13,7 @@ class Engine;
 /// is too tight for a person on a phone).
 struct LevelProver {
     static constexpr double kRequiredMargin = 0.15;
-    /// 0 when every run passes, else 1.
-    static int run(engine::Engine& engine, std::ostream& out);
+    /// 0 when every run passes, else 1. With a `parFile`, the completed runs' times are written there
+    /// as the levels' par (the star thresholds of the current par file kept).
+    static int run(engine::Engine& engine, std::ostream& out, const std::filesystem::path& parFile = {});
 };

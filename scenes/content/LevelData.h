@@ -74,4 +74,6 @@ struct LevelData {
         return p.x >= boundsMin.x && p.x <= boundsMax.x && p.y >= boundsMin.y && p.y <= boundsMax.y;
     }
     int limitSeconds() const { return timeMinutes * 60 + timeSeconds; }
+    /// When the countdown actually ends: a minute lasts 58 s on the clock (the timer's rule).
+    double runOutSeconds() const { return timeSeconds - 1.0 + 58.0 * timeMinutes; }
 };
