@@ -1,6 +1,7 @@
 #include "Scripts/GameSettings.h"
 
 #include "Scripts/EventManager.h"
+#include "Scripts/GhostRun.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -19,6 +20,7 @@ GameSettings::GameSettings() {
     bind("SetMetricsNext", &GameSettings::SetMetricsNext);
     bind("SetMusicNext", &GameSettings::SetMusicNext);
     bind("SetSoundNext", &GameSettings::SetSoundNext);
+    bind("SetGhostNext", &GameSettings::SetGhostNext);
     bind("TiltSensitivity", &GameSettings::TiltSensitivity);
 }
 
@@ -37,6 +39,7 @@ void GameSettings::setAllPrefs() {
     applySound(prefs.getInt("sound") != 0);
     if (!prefs.hasKey("music")) prefs.setInt("music", 1);
     applyMusic(prefs.getInt("music") != 0);
+    showSwitch(Ghost, prefs.getInt(GhostRun::kShowKey, 1) != 0);
 }
 
 void GameSettings::SetTransmisionNext() {
@@ -76,6 +79,14 @@ void GameSettings::SetSoundNext() {
     const bool on = prefs.getInt("sound") == 0;
     prefs.setInt("sound", on ? 1 : 0);
     applySound(on);
+    click();
+}
+
+void GameSettings::SetGhostNext() {
+    engine::PrefsStore& prefs = store(engine());
+    const bool on = prefs.getInt(GhostRun::kShowKey, 1) == 0;
+    prefs.setInt(GhostRun::kShowKey, on ? 1 : 0);
+    showSwitch(Ghost, on);
     click();
 }
 

@@ -22,6 +22,8 @@ public:
     engine::Handle<engine::UiText> MetricsText;
     engine::Handle<engine::UiText> Music;
     engine::Handle<engine::UiText> Sound;
+    /// Shows whether the best run's ghost car drives along (`GhostRun::kShowKey`).
+    engine::Handle<engine::UiText> Ghost;
     engine::Handle<engine::UiSlider> tiltSlider;
     engine::Handle<SoundManager> checksound;
 
@@ -39,6 +41,7 @@ public:
     void SetMetricsNext();
     void SetMusicNext();
     void SetSoundNext();
+    void SetGhostNext();
     void TiltSensitivity(float value);
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiPalette.h"
 #include "platform/ui/UiText.h"
 
 /// The level's result kept for good: on completion, the time the attempt took (game time since the
@@ -22,7 +23,7 @@ public:
     std::array<engine::Handle<engine::UiImage>, StarRating::kMaxStars> stars{};
     engine::Handle<engine::UiText> bestText;
 
-    static constexpr glm::vec4 kEarned{1.00f, 0.84f, 0.30f, 1.0f};
+    static constexpr glm::vec4 kEarned = engine::ui_palette::kGold;
     static constexpr glm::vec4 kUnearned{0.25f, 0.28f, 0.34f, 1.0f};
 
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "Scripts/GameSettings.h"
 #include "Scripts/LevelButtonsHighlight.h"
+#include "Scripts/LevelGridStars.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/Menu_UI_Manager.h"
 #include "platform/core/SceneObject.h"
@@ -23,6 +24,21 @@ using menuwidgets::button;
 using menuwidgets::roundButton;
 
 namespace {
+
+/// Three pips at the foot of a level's button, lit by LevelGridStars.
+LevelGridStars::Pips starPips(engine::SceneObject& level) {
+    LevelGridStars::Pips pips;
+    for (std::size_t s = 0; s < pips.size(); ++s) {
+        engine::SceneObject& pip = uiparts::panel(level, "Star" + std::to_string(s + 1), kBottom,
+                                                  {-20.0f + 20.0f * static_cast<float>(s), 8.0f}, {14.0f, 14.0f},
+                                                  LevelGridStars::kUnearned);
+        auto* image = pip.getComponent<engine::UiImage>();
+        image->shape = engine::UiShape::Circle;
+        image->raycastTarget = false;
+        pips[s] = image;
+    }
+    return pips;
+}
 
 /// The banner ad sits at the bottom centre: what is pinned there stands above it.
 constexpr float kBannerClearance = 66.0f;
@@ -168,6 +184,7 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
     highlight.buttons = &grid;
     highlight.normalColour = kNeutral;
     highlight.chosenColour = kAccent;
+    auto& stars = grid.addComponent<LevelGridStars>();
     SceneObject& locks = panel.createChild("LevelLocks");
     locks.addComponent<engine::UiRect>().pinTo(kCentre, {-60, -20}, {cell.x * kColumns, cell.y * static_cast<float>(rows)});
     for (std::size_t i = 0; i < levelCount; ++i) {
@@ -177,6 +194,7 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
         SceneObject& level = button(grid, "Level" + twoDigits(i + 1), number, kTopLeft, at, size, kNeutral,
                                     controllers, "SelectLevel", {number}, 48.0f);
         level.getComponent<engine::UiButton>()->onClick.bind(&highlight, "Highlight", {number});
+        stars.levels.push_back(starPips(level));
         // On top of its button, the overlay takes the press while the level is locked.
         SceneObject& overlay = uiparts::panel(locks, "Lock" + twoDigits(i + 1), kTopLeft, at, size, kLockedLevel);
         uiparts::label(overlay, "Number", number, kCentre, {0, 10}, {size.x, 56}, 40.0f, kNeutral);
@@ -189,7 +207,7 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
 void MenuPanels::settings(GameSettings& s) {
     SceneObject& panel = menuwidgets::animatedPanel(canvas, "SettingPanel", kScrim);
     manager.SettingPanel = &panel;
-    SceneObject& box = card(panel, "Card", {0, 0}, {780, 600});
+    SceneObject& box = card(panel, "Card", {0, 0}, {780, 678});
     SceneObject& face = *box.findChild("Face");
     uiparts::label(face, "Title", "SETTINGS", {0.5f, 1.0f}, {0, -18}, {600, 64}, 44.0f, kText);
     roundButton(face, "CloseButton", "X", kTopRight, {-16, -16}, 70, kDanger, controllers, "SettingBtn", {"0"});
@@ -217,6 +235,7 @@ void MenuPanels::settings(GameSettings& s) {
     s.MetricsText = &toggle("Speed unit", "MetricsButton", "SetMetricsNext");
     s.Music = &toggle("Music", "MusicButton", "SetMusicNext");
     s.Sound = &toggle("Sound", "SoundButton", "SetSoundNext");
+    s.Ghost = &toggle("Ghost car", "GhostButton", "SetGhostNext");
 
     const float tiltY = rowAt("Tilt sensitivity");
     SceneObject& sliderObject = uiparts::panel(face, "TiltSlider", kTopRight, {-40, tiltY - 14}, {300, 32}, kNeutral);

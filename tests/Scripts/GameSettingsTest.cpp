@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Scripts/GameSettings.h"
+#include "Scripts/GhostRun.h"
 #include "tests/Scripts/HubRecorder.h"
 #include "tests/Scripts/SoundFixture.h"
 
@@ -180,3 +181,20 @@ TEST_F(GameSettingsTest, EveryStepOfADragIsStoredWithoutAClick) {
 }
 
 }  // namespace
+
+TEST_F(GameSettingsTest, TheGhostCarIsOnUntilSwitchedOffAndEachPressFlipsIt) {
+    engine::SceneObject* panel = nullptr;
+    load([&](engine::Scene& s) {
+        panel = &s.createObject("Settings");
+        settings = &panel->addComponent<GameSettings>();
+        settings->Ghost = &panel->createChild("Ghost").addComponent<engine::UiText>();
+    });
+    frames(1);
+    EXPECT_EQ(shown(settings->Ghost), "ON");
+    EXPECT_FALSE(prefs.hasKey(GhostRun::kShowKey)) << "showing what is stored writes nothing";
+    for (int expected : {0, 1, 0}) {
+        settings->SetGhostNext();
+        EXPECT_EQ(prefs.getInt(GhostRun::kShowKey, -1), expected);
+        EXPECT_EQ(shown(settings->Ghost), expected ? "ON" : "OFF");
+    }
+}

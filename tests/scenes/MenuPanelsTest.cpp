@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "Scripts/BestTimes.h"
+#include "Scripts/LevelGridStars.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "tests/scenes/MenuFixture.h"
 
@@ -197,6 +200,38 @@ TEST_F(MenuPanels, DraggingTheTiltSliderStoresEveryStepWithoutAClick) {
     input.pointerEvent(1, centre + glm::vec2(400.0f, 0.0f), false);
     frames(1);
     EXPECT_TRUE(journalOfMenu.take().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuPanels, TheLevelGridLightsTheStarsKeptForTheModeBeingChosen) {
+    prefs->setInt(BestTimes::starsKey(1, false), 3);
+    prefs->setInt(BestTimes::starsKey(2, false), 1);
+    prefs->setInt(BestTimes::starsKey(2, true), 2);
+    enterMenu();
+    auto lit = [&](int level) {
+        int n = 0;
+        for (int s = 1; s <= 3; ++s)
+            n += find("MenuCanvas/LevelsPanel/Grid/Level0" + std::to_string(level) + "/Star" + std::to_string(s))
+                     ->getComponent<engine::UiImage>()
+                     ->color == LevelGridStars::kEarned;
+        return n;
+    };
+    press("HeaderPanel/TapToPlayButton");
+    press("ModePanel/DayButton");
+    press("GaragePanel/PlayButton");
+    EXPECT_EQ(lit(1), 3);
+    EXPECT_EQ(lit(2), 1);
+    EXPECT_EQ(lit(3), 0);
+
+    press("LevelsPanel/BackButton");
+    press("GaragePanel/BackButton");
+    press("ModePanel/NightButton");
+    press("GaragePanel/PlayButton");
+    EXPECT_EQ(lit(1), 0);
+    EXPECT_EQ(lit(2), 2);
 }
 
 }  // namespace
