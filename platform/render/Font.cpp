@@ -142,11 +142,16 @@ float Font::lineHeight(float pixels) const {
 }
 
 std::vector<GlyphQuad> Font::layoutLine(std::string_view line, float pixels) const {
+    std::vector<GlyphQuad> quads;
+    appendLine(line, pixels, quads);
+    return quads;
+}
+
+void Font::appendLine(std::string_view line, float pixels, std::vector<GlyphQuad>& quads) const {
     std::size_t size = 0;
     while (size + 1 < kBakedPixels.size() && kBakedPixels[size] < pixels) ++size;
     float scale = pixels / kBakedPixels[size];
     float texel = 1.0f / static_cast<float>(baked_->atlasSize);
-    std::vector<GlyphQuad> quads;
     float pen = 0.0f;
     forEachCodepoint(line, [&](char32_t cp) {
         const stbtt_packedchar& g = baked_->glyphs[size][glyphIndex(cp)];
@@ -158,7 +163,6 @@ std::vector<GlyphQuad> Font::layoutLine(std::string_view line, float pixels) con
         }
         pen += g.xadvance * scale;
     });
-    return quads;
 }
 
 int Font::atlasSize() const {

@@ -46,6 +46,8 @@ public:
     float lineHeight(float pixels) const;
     /// One line of text (no line breaks) laid out from the pen's start.
     std::vector<GlyphQuad> layoutLine(std::string_view line, float pixels) const;
+    /// The same, added to the end of `quads` (which keeps its storage from one layout to the next).
+    void appendLine(std::string_view line, float pixels, std::vector<GlyphQuad>& quads) const;
 
     int atlasSize() const;
     /// atlasSize() x atlasSize() coverage bytes, row 0 at the top.

@@ -76,19 +76,23 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
         sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
     } else {
         ordered_.clear();
+        seeThrough_.clear();
         // What moves first, then the merged scenery, largest last: the ground is drawn only where
-        // nothing nearer already covers it.
+        // nothing nearer already covers it. See-through draws follow, farthest first.
+        auto place = [&](const MeshDraw& m) { (m.material.color.a < 1.0f ? seeThrough_ : ordered_).push_back(&m); };
         for (const MeshDraw& m : frame.meshes)
-            if (!StaticBatch::takes(m)) ordered_.push_back(&m);
-        for (const MeshDraw& m : batch_.draws()) ordered_.push_back(&m);
+            if (!StaticBatch::takes(m)) place(m);
+        for (const MeshDraw& m : batch_.draws()) place(m);
         glm::vec3 eye = camera.position;
-        auto seeThrough = [](const MeshDraw* m) { return m->material.color.a < 1.0f; };
-        auto firstSeeThrough =
-            std::stable_partition(ordered_.begin(), ordered_.end(), [&](auto* m) { return !seeThrough(m); });
-        std::stable_sort(firstSeeThrough, ordered_.end(), [&](const MeshDraw* a, const MeshDraw* b) {
+        auto farther = [&](const MeshDraw* a, const MeshDraw* b) {
             return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
-        });
-        auto split = static_cast<std::size_t>(firstSeeThrough - ordered_.begin());
+        };
+        // Stable and without the scratch buffer std::stable_sort allocates: there are only a few of them.
+        for (std::size_t i = 1; i < seeThrough_.size(); ++i)
+            for (std::size_t j = i; j > 0 && farther(seeThrough_[j], seeThrough_[j - 1]); --j)
+                std::swap(seeThrough_[j], seeThrough_[j - 1]);
+        std::size_t split = ordered_.size();
+        ordered_.insert(ordered_.end(), seeThrough_.begin(), seeThrough_.end());
         std::span<const MeshDraw* const> all(ordered_.data(), ordered_.size());
         meshPass_->drawLit(all.first(split), lighting, *meshes_);
         // The sky only where no opaque surface is: it costs nothing under the ground.

@@ -75,6 +75,7 @@ private:
     glm::mat4 staticShadowMatrix_{0.0f};
     bool staticShadowValid_ = false;
     std::vector<const MeshDraw*> ordered_;
+    std::vector<const MeshDraw*> seeThrough_;  // this frame's see-through draws, before they join ordered_
     std::vector<std::pair<float, const LocalLightView*>> lightOrder_;
     std::uint64_t frames_ = 0;
 };

@@ -15,7 +15,7 @@ const UiTextLayouts::Layout& UiTextLayouts::layout(std::size_t index, std::strin
         std::size_t end = text.find('\n', start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
         Line placed{font.textWidth(line, pixels), kept.glyphs.size(), 0};
-        for (const GlyphQuad& g : font.layoutLine(line, pixels)) kept.glyphs.push_back(g);
+        font.appendLine(line, pixels, kept.glyphs);
         placed.endGlyph = kept.glyphs.size();
         kept.lines.push_back(placed);
         if (end == std::string_view::npos) break;
