@@ -28,6 +28,7 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "platform/vehiclelook/SkidMarks.h"
+#include "platform/vehiclelook/WheelDust.h"
 #include "platform/vehiclelook/VehicleModel.h"
 
 using engine::PropKind;
@@ -174,6 +175,7 @@ SceneObject& addVehicle(engine::Scene& scene, const ShowcaseOptions& options) {
     engine::assembleVehicle(vehicle, settings);
     engine::buildVehicleModel(vehicle, options.vehicle, options.bodyColor, settings);
     vehicle.addComponent<engine::SkidMarks>();
+    vehicle.addComponent<engine::WheelDust>();
     SceneObject& audio = vehicle.createChild("All Audio Sources");
     audio.transform().setLocalPosition({0, 0.5f, -1.0f});
     auto& engineNote = audio.addComponent<engine::AudioSource>();

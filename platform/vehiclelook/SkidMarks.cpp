@@ -1,7 +1,6 @@
 #include "platform/vehiclelook/SkidMarks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -13,6 +12,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehiclelook/TyreSlide.h"
 
 namespace engine {
 
@@ -65,10 +65,7 @@ void SkidMarks::Update() {
     const VehicleSettings& settings = car->settings();
     lastContact_.resize(settings.wheels.size(), glm::vec3(0.0f));
     wasSliding_.resize(settings.wheels.size(), false);
-    glm::vec3 velocity = body->linearVelocity();
-    float sideways = std::abs(glm::dot(velocity, transform().right()));
-    bool sliding = car->wheelsOnGround() >= 2 && glm::length(velocity) > 3.0f &&
-                   (sideways > slideSpeed || (car->handbrakeInput > 0.3f && glm::length(velocity) > 4.0f));
+    bool sliding = tyresSliding(*car, *body, transform().right(), slideSpeed);
     for (std::size_t i = 0; i < settings.wheels.size() && i < car->wheelVisuals.size(); ++i) {
         SceneObject* wheel = car->wheelVisuals[i].get();
         if (!settings.wheels[i].handbrake || !wheel) continue;
