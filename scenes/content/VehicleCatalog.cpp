@@ -28,9 +28,6 @@ VehicleCatalog VehicleCatalog::parse(const std::string& text) {
         if (!v.tuning.empty() && std::find(tunings.begin(), tunings.end(), v.tuning) == tunings.end())
             f.problem(at + "/tuning", "names no tuning of the kit: '" + v.tuning + "'");
         v.price = f.integer(list[i], at, "price", 0, 10'000'000);
-        v.speed = static_cast<float>(f.number(list[i], at, "speed", 0.0, 1.0));
-        v.handling = static_cast<float>(f.number(list[i], at, "handling", 0.0, 1.0));
-        v.brake = static_cast<float>(f.number(list[i], at, "brake", 0.0, 1.0));
         v.paint = f.colour(list[i], at, "paint");
         catalog.vehicles.push_back(v);
     }

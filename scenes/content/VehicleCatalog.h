@@ -13,9 +13,6 @@ struct VehicleEntry {
     std::string name;
     std::string tuning;  ///< a name of the kit's tuning table
     int price = 0;
-    float speed = 0.0f;  ///< the garage's bars, 0..1
-    float handling = 0.0f;
-    float brake = 0.0f;
     glm::vec3 paint{0.5f};
 };
 

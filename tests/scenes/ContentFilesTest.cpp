@@ -102,18 +102,17 @@ TEST(LevelFiles, TextThatIsNoJsonIsRejectedAsAWhole) {
     EXPECT_TRUE(problems[0].starts_with("levels/test.json: (file): is not valid JSON")) << problems[0];
 }
 
-TEST(VehicleFiles, ATuningTheKitLacksOrABarOutOfRangeIsNamed) {
-    json good = json::parse(R"({"vehicles": [{"name": "A", "tuning": "hatchback", "price": 0, "speed": 0.5,
-                                             "handling": 0.5, "brake": 0.5, "paint": [1, 0, 0]}]})");
+TEST(VehicleFiles, ATuningTheKitLacksOrAPriceOutOfRangeIsNamed) {
+    json good = json::parse(R"({"vehicles": [{"name": "A", "tuning": "hatchback", "price": 0, "paint": [1, 0, 0]}]})");
     EXPECT_TRUE(VehicleCatalog::parse(good.dump()).problems.empty());
     json tank = good;
     tank["/vehicles/0/tuning"_json_pointer] = "tank";
     json fast = good;
-    fast["/vehicles/0/speed"_json_pointer] = 1.5;
+    fast["/vehicles/0/price"_json_pointer] = -1;
     EXPECT_EQ(VehicleCatalog::parse(tank.dump()).problems.at(0).line(),
               "vehicles.json: /vehicles/0/tuning: names no tuning of the kit: 'tank'");
     EXPECT_EQ(VehicleCatalog::parse(fast.dump()).problems.at(0).line(),
-              "vehicles.json: /vehicles/0/speed: should be within 0..1, is 1.5");
+              "vehicles.json: /vehicles/0/price: should be within 0..10000000, is -1");
     EXPECT_TRUE(VehicleCatalog::parse(fast.dump()).vehicles.empty());
     json glowing = good;
     glowing["/vehicles/0/paint"_json_pointer] = json::array({2, 0, 0});
