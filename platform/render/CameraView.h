@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -18,8 +16,6 @@ struct CameraView {
 
     glm::mat4 view() const;
     glm::mat4 projection(float aspect) const;
-    /// The 8 world-space corners of the view volume between `nearDistance` and `farDistance`.
-    std::array<glm::vec3, 8> frustumCorners(float aspect, float nearDistance, float farDistance) const;
 };
 
 }  // namespace engine

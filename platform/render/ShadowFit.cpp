@@ -1,25 +1,11 @@
 #include "platform/render/ShadowFit.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
-
-glm::mat4 fitShadowViewProjection(const CameraView& camera, float aspect, glm::vec3 lightDirection,
-                                  float distance, float casterReach, int mapTexels) {
-    float farDistance = std::min(distance, camera.farPlane);
-    auto corners = camera.frustumCorners(aspect, camera.nearPlane, farDistance);
-    glm::vec3 centre(0.0f);
-    for (const auto& c : corners) centre += c / 8.0f;
-    float radius = 0.0f;
-    for (const auto& c : corners) radius = std::max(radius, glm::length(c - centre));
-    // A radius rounded up keeps the texel size from changing by the tiny float noise of each frame.
-    radius = std::ceil(radius * 16.0f) / 16.0f;
-    return squareShadowViewProjection(centre, radius, lightDirection, casterReach, mapTexels);
-}
 
 glm::mat4 squareShadowViewProjection(glm::vec3 centre, float halfSize, glm::vec3 lightDirection,
                                      float casterReach, int mapTexels) {
