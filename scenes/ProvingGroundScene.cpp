@@ -8,12 +8,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshGenerator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scenery/SolidMesh.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
@@ -49,11 +49,7 @@ engine::MeshRenderer& show(SceneObject& object, MeshDesc mesh, Material look) {
 /// Solid geometry that looks exactly like its collision: the same generated triangles.
 void showSolid(SceneObject& object, const MeshDesc& mesh, const Material& look) {
     show(object, mesh, look);
-    engine::MeshData data = engine::generateMesh(mesh);
-    std::vector<glm::vec3> points;
-    points.reserve(data.vertices.size());
-    for (const auto& v : data.vertices) points.push_back(v.position);
-    object.addComponent<engine::MeshCollider>(std::move(points), std::move(data.indices));
+    engine::addCollision(object, engine::generateMesh(mesh));
 }
 
 SceneObject& child(SceneObject& parent, const std::string& name, glm::vec3 position,
