@@ -3,6 +3,7 @@
 #include "PluginExtras/Scripts/AdsManager.h"
 #include "PluginExtras/Scripts/ApplovinCustomEvents.h"
 #include "PluginExtras/Scripts/ServiceSettings.h"
+#include "platform/ads/AdLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiCanvas.h"
 #include "scenes/AdTestPanel.h"
@@ -16,12 +17,10 @@ const glm::vec4 kPanelColour{0.05f, 0.06f, 0.09f, 0.85f};
 const glm::vec4 kSplashColour{0.03f, 0.04f, 0.07f, 0.92f};
 const glm::vec4 kWhite{1.0f};
 
-/// The anchor (and pivot) of a panel that sits behind an ad at this screen position.
+/// The anchor (and pivot) of a panel that sits behind an ad at this screen position; the UI measures up.
 glm::vec2 anchorOf(engine::ads::AdPosition position) {
-    static constexpr float kX[9] = {0.0f, 0.5f, 1.0f, 0.5f, 0.0f, 1.0f, 0.0f, 0.5f, 1.0f};
-    static constexpr float kY[9] = {1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f};
-    int i = static_cast<int>(position);
-    return i >= 0 && i < 9 ? glm::vec2{kX[i], kY[i]} : glm::vec2{0.5f, 0.0f};
+    glm::vec2 down = engine::ads::AdLayout::anchorFraction(position);
+    return {down.x, 1.0f - down.y};
 }
 
 void fill(AdsManager& ads, const ServiceSettings::AdManagerSettings& s) {

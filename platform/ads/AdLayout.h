@@ -28,6 +28,9 @@ public:
     float pixelsPerUnit() const { return scale_; }
     glm::vec2 screen() const { return screen_; }
 
+    /// Where an anchor sits in the space an ad leaves free: 0 to 1 across, and 0 to 1 down from the top.
+    /// A position out of range sits where phones put banners, at the bottom centre.
+    static glm::vec2 anchorFraction(AdPosition position);
     /// An ad of `units` size at one of the nine anchors.
     AdRect anchored(AdPosition position, glm::vec2 units) const;
     AdRect banner(AdPosition position) const { return anchored(position, kBannerSize); }
