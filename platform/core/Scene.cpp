@@ -35,6 +35,14 @@ SceneObject* Scene::findPath(std::string_view path) const {
     return top->findPath(path.substr(slash + 1));
 }
 
+namespace {
+/// Brings every component of an object in line with whether it is live now.
+constexpr auto refreshEach = [](SceneObject& object) {
+    Lifecycle::refreshComponents(object);
+    return true;
+};
+}  // namespace
+
 void Scene::walk(FunctionRef<bool(SceneObject&)> visit) const {
     TreeWalk walk(engine_.walkBuffers());
     walk.add(*this);
@@ -60,32 +68,18 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 void Scene::activate() {
     if (live_) return;
     live_ = true;
-    TreeWalk walk(engine_.walkBuffers());
-    walk.add(*this);
-    walk.run([](SceneObject& object) {
-        Lifecycle::refreshComponents(object);
-        return true;
-    });
+    walk(refreshEach);
 }
 
 void Scene::unload() {
     // OnDisable reaches the whole scene before any OnDestroy runs.
     live_ = false;
-    {
-        TreeWalk disable(engine_.walkBuffers());
-        disable.add(*this);
-        disable.run([](SceneObject& object) {
-            Lifecycle::refreshComponents(object);
-            return true;
-        });
-    }
+    walk(refreshEach);
     // Only what is still ours (an OnDisable may have kept its object across loads), and again until no
     // root is left alive: an OnDestroy may have made another object a root.
     for (bool toreDown = true; toreDown;) {
         toreDown = false;
-        TreeWalk destroy(engine_.walkBuffers());
-        destroy.add(*this);
-        destroy.run([&](SceneObject& object) {
+        walk([&](SceneObject& object) {
             if (&object.scene() == this && !object.parent()) {
                 Lifecycle::tearDown(object);
                 toreDown = true;
