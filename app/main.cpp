@@ -7,8 +7,6 @@
 #include "app/GameApp.h"
 #include "scenes/content/ContentCheck.h"
 #include "scenes/content/ContentDir.h"
-#include "scenes/content/ContentCheck.h"
-#include "scenes/content/ContentDir.h"
 #include "platform/core/NumberArgs.h"
 
 int main(int argc, char** argv) {
