@@ -4,38 +4,19 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/vehicle/VehicleAssembly.h"
-#include "platform/vehicle/VehicleController.h"
-#include "platform/vehicle/VehicleTunings.h"
-#include "platform/vehiclelook/VehicleModel.h"
 #include "platform/vehiclelook/WheelDust.h"
-#include "tests/core/EngineFixture.h"
+#include "tests/vehiclelook/SlidingCarFixture.h"
 
 namespace {
 
-class WheelDustTest : public enginetest::EngineFixture {
+class WheelDustTest : public vehiclelooktest::SlidingCarFixture {
 protected:
-    engine::SceneObject* vehicle = nullptr;
-    engine::VehicleController* car = nullptr;
     engine::WheelDust* dust = nullptr;
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        load([&](engine::Scene& s) {
-            engine::PhysicsWorld::install(s.engine());
-            s.createObject("Ground").addComponent<engine::BoxCollider>(glm::vec3(600, 1, 2000),
-                                                                       glm::vec3(0, -0.5f, 0));
-            vehicle = &s.createObject("Vehicle");
-            vehicle->transform().setLocalPosition({0, 0, 900});
-            auto settings = engine::VehicleTunings::byName("hatchback");
-            car = &engine::assembleVehicle(*vehicle, settings);
-            engine::buildVehicleModel(*vehicle, "hatchback", glm::vec4(1.0f), settings);
-            dust = &vehicle->addComponent<engine::WheelDust>();
-        });
-        frames(30);
+        SlidingCarFixture::SetUp();
+        placeCar([&](engine::SceneObject& dressed) { dust = &dressed.addComponent<engine::WheelDust>(); });
     }
     /// The lowest and the farthest from the car of the puffs on show, in metres.
     std::pair<float, float> puffsLowestAndFarthest() {
@@ -54,14 +35,11 @@ protected:
 };
 
 TEST_F(WheelDustTest, ASlideThrowsDustAtTheWheelsThatClearsAwayAndRollingThrowsNone) {
-    car->throttleInput = 1.0f;
-    for (int i = 0; i < 240 && car->speedKmh() < 60.0f; ++i) frames(1);
+    speedUp();
     ASSERT_GT(car->speedKmh(), 50.0f);
     EXPECT_EQ(dust->puffsShown(), 0) << "tyres that roll throw no dust";
 
-    car->throttleInput = 0.0f;
-    car->handbrakeInput = 1.0f;
-    car->steerInput = 0.7f;
+    pullHandbrakeIntoATurn();
     frames(30);
     int thrown = dust->puffsShown();
     EXPECT_GT(thrown, 6) << "a handbrake slide throws dust";
@@ -70,9 +48,7 @@ TEST_F(WheelDustTest, ASlideThrowsDustAtTheWheelsThatClearsAwayAndRollingThrowsN
     EXPECT_LT(lowest, 0.6f) << "dust rises from the road, not from above the car";
     EXPECT_LT(farthest, 25.0f) << "the newest puffs are at the sliding car";
 
-    car->handbrakeInput = 0.0f;
-    car->steerInput = 0.0f;
-    car->brakeInput = 1.0f;
+    straightenAndBrake();
     for (int i = 0; i < 600 && car->speedKmh() > 1.0f; ++i) frames(1);
     frames(static_cast<int>((dust->lifeSeconds + 0.5f) * 60.0f));
     EXPECT_EQ(dust->puffsShown(), 0) << "the dust clears once the car stops sliding";
