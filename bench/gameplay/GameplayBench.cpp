@@ -9,7 +9,7 @@
 //   60 Hz display (`frames_at_60hz`).
 // - BM_GhostRecordAndPlay: the ghost run's recording and playing in one frame, alone.
 // Every benchmark reports `allocs_per_frame`: operator new calls per iteration, counted by replacing
-// the global operator new (AllocationCounter.cpp).
+// the global operator new (bench/common/AllocationCount.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +22,9 @@
 #include "Scripts/GhostRun.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "app/GameApp.h"
-#include "bench/gameplay/AllocationCounter.h"
 #include "app/bot/BotLauncher.h"
 #include "app/bot/LevelBot.h"
+#include "bench/common/AllocationCount.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -77,20 +77,20 @@ Session& session() {
 void BM_GameplayFrameWithBot(benchmark::State& state) {
     Session& s = session();
     s.restart();
-    long long before = allocationCount();
+    std::uint64_t before = benchalloc::allocations();
     long long frames = 0;
     for (auto _ : state) {
         if (s.levelOver()) {
             state.PauseTiming();
-            long long paused = allocationCount();
+            std::uint64_t paused = benchalloc::allocations();
             s.restart();
-            before += allocationCount() - paused;
+            before += benchalloc::allocations() - paused;
             state.ResumeTiming();
         }
         s.engine().runFrame(kFrame);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameplayFrameWithBot)->Unit(benchmark::kMicrosecond);
 
@@ -98,14 +98,14 @@ void BM_BareBulletSameWorld(benchmark::State& state) {
     Session& s = session();
     s.restart();
     btDiscreteDynamicsWorld& world = s.engine().get<engine::PhysicsWorld>().bulletWorld();
-    long long before = allocationCount();
+    std::uint64_t before = benchalloc::allocations();
     long long frames = 0;
     for (auto _ : state) {
         world.stepSimulation(1.0 / 120.0, 0, 1.0 / 120.0);
         world.stepSimulation(1.0 / 120.0, 0, 1.0 / 120.0);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BareBulletSameWorld)->Unit(benchmark::kMicrosecond);
 
@@ -144,7 +144,7 @@ void BM_GhostRecordAndPlay(benchmark::State& state) {
         best.record({{0.5f * static_cast<float>(i), 6.0f, -static_cast<float>(i)}, glm::angleAxis(0.01f * i, glm::vec3(0, 1, 0))});
     engine::PoseTrack recording(GhostRun::kSamplesPerSecond);
     recording.reserve(GhostRun::kMaxSamples);
-    long long before = allocationCount();
+    std::uint64_t before = benchalloc::allocations();
     long long frames = 0;
     long steps = 0;
     for (auto _ : state) {
@@ -155,6 +155,6 @@ void BM_GhostRecordAndPlay(benchmark::State& state) {
         benchmark::DoNotOptimize(best.at(std::fmod(static_cast<double>(steps) / 120.0, best.duration())));
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GhostRecordAndPlay)->Unit(benchmark::kNanosecond);

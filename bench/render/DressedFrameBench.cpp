@@ -1,53 +1,24 @@
 // A dressed level frame while driving (the scenery showcase: every road piece, props, lamps, woods and
 // a modelled car, with the game's HUD) against an empty clear-and-swap frame in the same window and run,
 // with anti-aliasing off and on; the median and 99th-percentile frame; and heap allocations per steady
-// frame, counted by replacing operator new. Needs a display (run it under xvfb-run).
+// frame, counted by replacing operator new (bench/common/AllocationCount.cpp). Needs a display (run it under xvfb-run).
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "app/GameApp.h"
+#include "bench/common/AllocationCount.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/vehicle/DrivingControls.h"
-
-// The replacements below pair malloc with free themselves; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -106,14 +77,14 @@ void measure(app::GameApp& game, int multisamples) {
     Percentiles withoutGl = percentiles(time(120, [&](int i) { drive(600 + i); }));
     system.attachRenderer(&backend->renderer());
 
-    long long before = allocations.load();
+    std::uint64_t before = benchalloc::allocations();
     const int counted = 120;
     for (int i = 0; i < counted; ++i) drive(600 + i);
-    double perFrame = double(allocations.load() - before) / counted;
+    double perFrame = double(benchalloc::allocations() - before) / counted;
     auto& render = engine.get<engine::RenderSystem>();
-    before = allocations.load();
+    before = benchalloc::allocations();
     for (int i = 0; i < counted; ++i) render.render(engine);
-    double perRender = double(allocations.load() - before) / counted;
+    double perRender = double(benchalloc::allocations() - before) / counted;
 
     std::printf("anti-aliasing %dx (%d samples drawn)\n", multisamples, backend->renderer().samples());
     std::printf("  clear and swap   median %6.2f ms\n", empty.median);
