@@ -2,13 +2,18 @@
 //
 // - BM_GameplayFrameWithBot: one headless frame of the full gameplay scene (level, HUD, minimap, the
 //   chosen vehicle) while the bot drives the level, the way --prove-levels plays it.
-// - BM_BareBulletSameWorld: the same loaded world's Bullet dynamics world stepped directly, two 1/120 s
-//   steps (what one 1/60 s frame holds): the same shapes, volumes and vehicle, with no engine around it.
+// - BM_BareBulletSameWorld: the same loaded world's Bullet dynamics world stepped directly, with no engine
+//   around it: the same shapes, volumes and vehicle, on the same drive. A bot run of the level is recorded
+//   first (the chassis' pose and velocities after each frame, and how many fixed steps each frame ran:
+//   two a frame, fewer in slow motion); each iteration puts the chassis where that frame left it and runs
+//   the next frame's steps. Stepped on from one pose, the car would leave the road and fall through the
+//   level's volumes touching nothing, which is far cheaper than driving on it.
 // - BM_GameplayRestart: loading the gameplay scene again and running its first frame (restart, next
 //   level); its counters give that cost in steady headless frames (`frames_of_work`) and in frames of a
 //   60 Hz display (`frames_at_60hz`).
 // - BM_GhostRecordAndPlay: the ghost run's recording and playing in one frame, alone.
-// Every benchmark reports `allocs_per_frame`: operator new calls per iteration, counted by replacing
+// The two frame benchmarks report `steps_per_frame`, Bullet's internal steps an iteration ran: the same
+// in both is what makes them comparable. Every benchmark reports `allocs_per_frame`: operator new calls per iteration, counted by replacing
 // the global operator new (bench/common/AllocationCount.cpp).
 
 #include <benchmark/benchmark.h>
@@ -16,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -25,7 +31,9 @@
 #include "app/bot/BotLauncher.h"
 #include "app/bot/LevelBot.h"
 #include "bench/common/AllocationCount.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/prefs/PrefsStore.h"
 
 
@@ -34,6 +42,31 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 /// A full stunt route: a jump, two curves, a loop and a hill (the richest level).
 constexpr int kLevel = 19;
+
+/// Counts Bullet's internal steps while it lives.
+class StepCounter {
+public:
+    explicit StepCounter(btDiscreteDynamicsWorld& world) : world_(world) {
+        world_.setInternalTickCallback(&StepCounter::tick, this, true);
+    }
+    ~StepCounter() { world_.setInternalTickCallback(nullptr, nullptr, true); }
+    StepCounter(const StepCounter&) = delete;
+    StepCounter& operator=(const StepCounter&) = delete;
+    long long steps() const { return steps_; }
+
+private:
+    static void tick(btDynamicsWorld* world, btScalar) { ++static_cast<StepCounter*>(world->getWorldUserInfo())->steps_; }
+
+    btDiscreteDynamicsWorld& world_;
+    long long steps_ = 0;
+};
+
+/// Where one frame of the bot's drive left the chassis, and the fixed steps it ran.
+struct DriveFrame {
+    btTransform pose;
+    btVector3 linear, angular;
+    int steps = 0;
+};
 
 /// The game headless with the level loaded and the bot driving it.
 class Session {
@@ -64,6 +97,26 @@ public:
     }
     bool levelOver() const { return !bot_ || bot_->outcome().has_value(); }
 
+    btDiscreteDynamicsWorld& bulletWorld() { return engine().get<engine::PhysicsWorld>().bulletWorld(); }
+    btRigidBody& chassis() {
+        return engine().scenes().findWithTag("Player")->getComponent<engine::RigidBody>()->bulletBody();
+    }
+
+    /// One whole bot run of the level from a restart, frame by frame.
+    std::vector<DriveFrame> recordDrive() {
+        restart();
+        std::vector<DriveFrame> drive;
+        StepCounter counter(bulletWorld());
+        while (!levelOver()) {
+            long long before = counter.steps();
+            engine().runFrame(kFrame);
+            btRigidBody& body = chassis();
+            drive.push_back({body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity(),
+                             static_cast<int>(counter.steps() - before)});
+        }
+        return drive;
+    }
+
 private:
     std::unique_ptr<app::GameApp> game_;
     engine::Handle<LevelBot> bot_;
@@ -77,35 +130,52 @@ Session& session() {
 void BM_GameplayFrameWithBot(benchmark::State& state) {
     Session& s = session();
     s.restart();
+    StepCounter counter(s.bulletWorld());
     std::uint64_t before = benchalloc::allocations();
-    long long frames = 0;
+    long long frames = 0, restartSteps = 0;
     for (auto _ : state) {
         if (s.levelOver()) {
             state.PauseTiming();
             std::uint64_t paused = benchalloc::allocations();
+            long long stepsBefore = counter.steps();
             s.restart();
             before += benchalloc::allocations() - paused;
+            restartSteps += counter.steps() - stepsBefore;
             state.ResumeTiming();
         }
         s.engine().runFrame(kFrame);
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
+    state.counters["steps_per_frame"] = static_cast<double>(counter.steps() - restartSteps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameplayFrameWithBot)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBulletSameWorld(benchmark::State& state) {
     Session& s = session();
-    s.restart();
-    btDiscreteDynamicsWorld& world = s.engine().get<engine::PhysicsWorld>().bulletWorld();
+    std::vector<DriveFrame> drive = s.recordDrive();
+    if (drive.size() < 2) {
+        state.SkipWithError("the bot's drive ended at once");
+        return;
+    }
+    btDiscreteDynamicsWorld& world = s.bulletWorld();
+    btRigidBody& chassis = s.chassis();
+    std::size_t next = 1;
     std::uint64_t before = benchalloc::allocations();
-    long long frames = 0;
+    long long frames = 0, steps = 0;
     for (auto _ : state) {
-        world.stepSimulation(1.0 / 120.0, 0, 1.0 / 120.0);
-        world.stepSimulation(1.0 / 120.0, 0, 1.0 / 120.0);
+        const DriveFrame& from = drive[next - 1];
+        chassis.setWorldTransform(from.pose);
+        chassis.setInterpolationWorldTransform(from.pose);
+        chassis.setLinearVelocity(from.linear);
+        chassis.setAngularVelocity(from.angular);
+        for (int i = 0; i < drive[next].steps; ++i) world.stepSimulation(engine::Time::kFixedStep, 0, engine::Time::kFixedStep);
+        steps += drive[next].steps;
+        next = next + 1 < drive.size() ? next + 1 : 1;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
+    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BareBulletSameWorld)->Unit(benchmark::kMicrosecond);
 
