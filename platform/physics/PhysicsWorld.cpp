@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/ClosestRayHit.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/PhysicsCallbacks.h"
@@ -42,17 +42,6 @@ btVector3 fallbackInertia(float mass) {
     float i = 0.4f * mass * 0.25f;
     return {i, i, i};
 }
-
-/// The nearest hit, remembering which child of a compound it was.
-struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
-    using ClosestRayResultCallback::ClosestRayResultCallback;
-    int child = -1;
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-};
 
 }  // namespace
 
@@ -164,16 +153,13 @@ void PhysicsWorld::deliver(Log& log, const ContactTracker::Changes& changes) con
 
 // --- Queries
 
-std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction,
-                                                float maxDistance) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                const RigidBody* lookThrough) const {
     float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     glm::vec3 unit = direction / length;
     btVector3 from = bullet::toBt(origin), to = bullet::toBt(origin + unit * maxDistance);
-    ClosestHit hit(from, to);
-    hit.m_collisionFilterGroup = collision::kQuery;
-    hit.m_collisionFilterMask = collision::kQueryMask;
-    hit.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    ClosestRayHit hit(from, to, lookThrough ? lookThrough->body_.get() : nullptr);
     preciseRayTest(bullet_->world, from, to, hit);
     if (!hit.hasHit()) return std::nullopt;
 

@@ -46,8 +46,9 @@ public:
     void fixedStep(Engine& engine, double seconds) override;
 
     /// The closest body or static collider along `direction` (need not be unit) within `maxDistance`
-    /// metres; trigger volumes are never hit.
-    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
+    /// metres; trigger volumes are never hit, nor is `lookThrough` (say, the body a camera follows).
+    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                      const RigidBody* lookThrough = nullptr) const;
 
     /// Static colliders and volumes keep the pose they had when enabled; this re-reads it for the ones in
     /// `root`'s subtree after something moved them.

@@ -80,17 +80,10 @@ float VehicleCamera::clearDistance(glm::vec3 from, glm::vec3 back, float length,
                                    const SceneObject& target) const {
     const PhysicsWorld* physics = engine().find<PhysicsWorld>();
     if (!physics) return length;
-    const RigidBody* own = target.getComponent<RigidBody>();
-    float reach = length + clearance, travelled = 0.0f;
-    // The target's own body is looked through: a ray from inside its cabin meets its shell first.
-    for (int tries = 0; tries < 4; ++tries) {
-        std::optional<RaycastHit> hit = physics->raycast(from + back * travelled, back, reach - travelled);
-        if (!hit) return length;
-        travelled += hit->distance;
-        if (!own || hit->body != own) return std::max(0.0f, travelled - clearance);
-        travelled += 0.05f;
-    }
-    return length;
+    // The target's own body is looked through: a ray from inside its cabin would meet its shell first.
+    std::optional<RaycastHit> hit =
+        physics->raycast(from, back, length + clearance, target.getComponent<RigidBody>());
+    return hit ? std::max(0.0f, hit->distance - clearance) : length;
 }
 
 void VehicleCamera::LateUpdate() {

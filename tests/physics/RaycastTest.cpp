@@ -42,6 +42,12 @@ TEST_F(RaycastFixture, PhysicsRaycastFindsTheNearestSolidThingAndSkipsVolumes) {
     EXPECT_EQ(onCar->body, car->getComponent<engine::RigidBody>());
     EXPECT_NEAR(onCar->point.y, 1.5f, 1e-3f);
 
+    // Looking through the car, body and cabin alike, the same ray meets the ground beneath it.
+    auto underCar = physics.raycast({6, 10, 0}, {0, -1, 0}, 50.0f, car->getComponent<engine::RigidBody>());
+    ASSERT_TRUE(underCar);
+    EXPECT_EQ(underCar->object, ground);
+    EXPECT_NEAR(underCar->distance, 10.0f, 1e-3f);
+
     EXPECT_FALSE(physics.raycast({0, 10, 0}, {0, 1, 0}, 50.0f));
     EXPECT_FALSE(physics.raycast({0, 10, 0}, {0, -1, 0}, 5.0f));
 }
