@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehiclelook/TyreSlide.h"
+#include "platform/vehiclelook/WheelEffects.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ std::shared_ptr<const MeshData> unitStrip() {
 
 }  // namespace
 
-void SkidMarks::Start() {
+void SkidMarks::makePool() {
     // The marks stay where they were laid: they live in the scene, not on the car.
     SceneObject& holder = object().scene().createObject(object().name() + " SkidMarks");
     strips_.resize(kStrips);
@@ -47,7 +48,8 @@ void SkidMarks::Start() {
 void SkidMarks::Update() {
     auto* car = object().getComponent<VehicleController>();
     auto* body = object().getComponent<RigidBody>();
-    if (!car || !body || strips_.empty()) return;
+    if (!car || !body || !framesAreDrawn(engine())) return;
+    if (strips_.empty()) makePool();
     float dt = static_cast<float>(engine().time().deltaTime());
     for (Strip& s : strips_) {
         if (s.age > lifeSeconds) continue;

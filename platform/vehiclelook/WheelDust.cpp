@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehiclelook/TyreSlide.h"
+#include "platform/vehiclelook/WheelEffects.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ glm::vec3 scatter(int n) {
 
 }  // namespace
 
-void WheelDust::Start() {
+void WheelDust::makePool() {
     // The puffs hang in the air where they were thrown: they live in the scene, not on the car.
     SceneObject& holder = object().scene().createObject(object().name() + " WheelDust");
     puffs_.resize(kPuffs);
@@ -85,7 +86,8 @@ void WheelDust::fade(float dt) {
 void WheelDust::Update() {
     auto* car = object().getComponent<VehicleController>();
     auto* body = object().getComponent<RigidBody>();
-    if (!car || !body || puffs_.empty()) return;
+    if (!car || !body || !framesAreDrawn(engine())) return;
+    if (puffs_.empty()) makePool();
     float dt = static_cast<float>(engine().time().deltaTime());
     fade(dt);
 

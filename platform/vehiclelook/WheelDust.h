@@ -11,8 +11,9 @@ namespace engine {
 
 /// Puffs of dust thrown up at the wheels of its object's vehicle: behind the rear wheels while the tyres
 /// slide (where the skid marks are laid) and at every wheel when it comes down from a jump. Each puff
-/// swells, drifts up and fades out over `lifeSeconds`. A fixed pool of puffs, made once, is reused oldest
-/// first: throwing dust never allocates.
+/// swells, drifts up and fades out over `lifeSeconds`. A fixed pool of puffs, made once on the first drawn
+/// frame, is reused oldest first: throwing dust never allocates. None is thrown while the frames are not
+/// drawn (framesAreDrawn).
 class WheelDust : public Component {
 public:
     static constexpr int kPuffs = 64;
@@ -21,7 +22,6 @@ public:
     float puffSpacing = 0.4f;     ///< metres a sliding wheel travels between two puffs
     float landingAirtime = 0.3f;  ///< seconds in the air after which touching down throws dust
 
-    void Start() override;
     void Update() override;
 
     /// Puffs on show now (tests, the console).
@@ -34,6 +34,7 @@ private:
         float size = 0.0f;
         float age = 1e9f;
     };
+    void makePool();
     void fade(float dt);
     void puff(glm::vec3 at, glm::vec3 drift, float size);
 

@@ -10,6 +10,7 @@
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/DriverModel.h"
 #include "platform/vehiclelook/VehicleModel.h"
+#include "platform/vehiclelook/WheelEffects.h"
 #include "scenes/gameplay/Scenery.h"
 
 using engine::SceneObject;
@@ -30,6 +31,7 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
         // The game seats its own driver, whose hands follow the player's wheel: the model's stays out.
         for (const char* part : {"Driver", "SteeringWheel"})
             if (engine::SceneObject* own = model.findChild(part)) own->setActive(false);
+        engine::addWheelEffects(vehicle);
 
         SceneObject& audio = vehicle.createChild("All Audio Sources");
         audio.transform().setLocalPosition({0, 0.5f, -1.0f});

@@ -13,6 +13,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiText.h"
+#include "platform/vehiclelook/SkidMarks.h"
+#include "platform/vehiclelook/WheelDust.h"
 #include "tests/scenes/GameplayFixture.h"
 
 using namespace gameplaytest;
@@ -45,6 +47,16 @@ TEST_F(GameplayFixture, TheStoredVehicleIsActivatedTaggedAndPlacedOnTheStartMark
         engine::SceneObject* marker = at("Levels/Level04/vehiclepos");
         EXPECT_EQ(Constants::lastCheckpoint, engine::ObjectRef(marker));
         EXPECT_LT(glm::distance(player()->transform().position(), marker->transform().position()), 0.2f);
+    }
+}
+
+TEST_F(GameplayFixture, EveryVehicleOfTheListLaysSkidMarksAndThrowsWheelDust) {
+    play();
+    ASSERT_EQ(vehicles().childCount(), 5u);
+    for (std::size_t i = 0; i < vehicles().childCount(); ++i) {
+        engine::SceneObject& vehicle = *vehicles().child(i);
+        EXPECT_NE(vehicle.getComponent<engine::SkidMarks>(), nullptr) << vehicle.name();
+        EXPECT_NE(vehicle.getComponent<engine::WheelDust>(), nullptr) << vehicle.name();
     }
 }
 

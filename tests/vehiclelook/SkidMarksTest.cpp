@@ -11,6 +11,7 @@ protected:
 
     void SetUp() override {
         SlidingCarFixture::SetUp();
+        if (IsSkipped()) return;
         placeCar([&](engine::SceneObject& dressed) { marks = &dressed.addComponent<engine::SkidMarks>(); });
     }
 };

@@ -8,13 +8,14 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "platform/vehiclelook/VehicleModel.h"
-#include "tests/core/EngineFixture.h"
+#include "tests/render/WindowFixture.h"
 
 namespace vehiclelooktest {
 
 /// Physics over a flat ground 600 m wide and 2 km long, and one drawn hatchback standing near its +Z
-/// end; the test dresses the car with the look it checks and then drives it into a handbrake slide.
-class SlidingCarFixture : public enginetest::EngineFixture {
+/// end, in an engine that draws its frames (the wheel effects work only then); the test dresses the car
+/// with the look it checks and then drives it into a handbrake slide.
+class SlidingCarFixture : public rendertest::WindowFixture {
 protected:
     engine::SceneObject* vehicle = nullptr;
     engine::VehicleController* car = nullptr;
@@ -26,9 +27,9 @@ protected:
                                                                        glm::vec3(0, -0.5f, 0));
             vehicle = &s.createObject("Vehicle");
             vehicle->transform().setLocalPosition({0, 0, 900});
-            auto settings = engine::VehicleTunings::byName("hatchback");
-            car = &engine::assembleVehicle(*vehicle, settings);
-            engine::buildVehicleModel(*vehicle, "hatchback", glm::vec4(1.0f), settings);
+            auto tuning = engine::VehicleTunings::byName("hatchback");
+            car = &engine::assembleVehicle(*vehicle, tuning);
+            engine::buildVehicleModel(*vehicle, "hatchback", glm::vec4(1.0f), tuning);
             dress(*vehicle);
         });
         frames(30);  // settles on its springs

@@ -16,6 +16,7 @@ protected:
 
     void SetUp() override {
         SlidingCarFixture::SetUp();
+        if (IsSkipped()) return;
         placeCar([&](engine::SceneObject& dressed) { dust = &dressed.addComponent<engine::WheelDust>(); });
     }
     /// The lowest and the farthest from the car of the puffs on show, in metres.
