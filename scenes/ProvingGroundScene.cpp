@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
-
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshGenerator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scenery/CourseMarkers.h"
+#include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SolidMesh.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/DrivingControls.h"
@@ -21,9 +20,11 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
+#include "platform/vehiclelook/VehicleModel.h"
+#include "platform/vehiclelook/WheelEffects.h"
 #include "scenes/DriverModel.h"
 #include "scenes/ProvingGroundReset.h"
-#include "scenes/VehicleBody.h"
+#include "scenes/SceneryCourse.h"
 
 using engine::Material;
 using engine::MeshDesc;
@@ -32,23 +33,14 @@ using engine::SceneObject;
 
 namespace {
 
-const Material kAsphalt{{0.22f, 0.23f, 0.25f, 1.0f}};
-const Material kGrass{{0.36f, 0.52f, 0.30f, 1.0f}};
-const Material kConcrete{{0.70f, 0.68f, 0.64f, 1.0f}};
-const Material kLinePaint{{0.95f, 0.95f, 0.92f, 1.0f}};
-const Material kGate{{0.2f, 0.8f, 1.0f, 0.3f}, {0.1f, 0.4f, 0.5f}, true};
+namespace look = engine::scenery_look;
 
-MeshDesc boxMesh(glm::vec3 size) {
-    return {MeshShape::Box, size};
-}
-
-engine::MeshRenderer& show(SceneObject& object, MeshDesc mesh, Material look) {
-    return object.addComponent<engine::MeshRenderer>(mesh, look);
-}
+/// The kit's course lies west of the test pieces, clear of them and of the loop's approach and exit.
+constexpr glm::vec3 kSceneryCourse{-215.0f, 0.0f, -40.0f};
 
 /// Solid geometry that looks exactly like its collision: the same generated triangles.
-void showSolid(SceneObject& object, const MeshDesc& mesh, const Material& look) {
-    show(object, mesh, look);
+void showSolid(SceneObject& object, const MeshDesc& mesh, const Material& surface) {
+    engine::showStatic(object, mesh, surface);
     engine::addCollision(object, engine::generateMesh(mesh));
 }
 
@@ -78,19 +70,11 @@ SceneObject& triggerVolume(SceneObject& parent, const std::string& name, glm::ve
 
 /// A flat painted strip lying on the ground from `from` along `yawDegrees` for `length` metres.
 void paintStrip(SceneObject& parent, const std::string& name, glm::vec3 from, float yawDegrees, float length,
-                float width, const Material& look) {
+                float width, const Material& paint) {
     glm::vec3 ahead = engine::yawRotation(yawDegrees) * glm::vec3(0, 0, -1);
     SceneObject& strip =
         child(parent, name, from + ahead * (length * 0.5f) + glm::vec3(0, 0.01f, 0), yawDegrees);
-    show(strip, boxMesh({width, 0.02f, length}), look).castShadows = false;
-}
-
-void addGround(engine::Scene& scene) {
-    SceneObject& ground = root(scene, "Ground", {0, 0, 0});
-    ground.setTag("road");
-    float size = ProvingGroundLayout::kGroundSize;
-    show(ground, {MeshShape::Plane, {size, 0.0f, size}}, kGrass).castShadows = false;
-    ground.addComponent<engine::BoxCollider>(glm::vec3(size, 1.0f, size), glm::vec3(0, -0.5f, 0));
+    engine::showStatic(strip, {MeshShape::Box, {width, 0.02f, length}}, paint).castShadows = false;
 }
 
 void addLoopCourse(engine::Scene& scene) {
@@ -100,8 +84,8 @@ void addLoopCourse(engine::Scene& scene) {
     // The asphalt runs on behind the start, so the vehicle stands on it whole.
     float asphalt = ProvingGroundLayout::kApproachLength + ProvingGroundLayout::kRunOffBehindStart;
     paintStrip(course, "Approach", engine::yawRotation(yaw) * glm::vec3(0, 0, asphalt), yaw, asphalt, 6.0f,
-               kAsphalt);
-    paintStrip(course, "Exit", loop.exit(), yaw, 80.0f, 6.0f, kAsphalt);
+               look::kAsphalt);
+    paintStrip(course, "Exit", loop.exit(), yaw, 80.0f, 6.0f, look::kAsphalt);
     addStuntLoop(course, loop);
 
     // A row of gates along the approach, every 20 m.
@@ -110,20 +94,19 @@ void addLoopCourse(engine::Scene& scene) {
         float back = 20.0f * static_cast<float>(5 - i);
         glm::vec3 at = engine::yawRotation(yaw) * glm::vec3(0, 0, back);
         SceneObject& gate = triggerVolume(gates, "Gate" + std::to_string(i), at, {8.0f, 3.0f, 1.0f}, yaw);
-        SceneObject& look = child(gate, "Look", {0, 1.5f, 0});
-        show(look, boxMesh({8.0f, 3.0f, 0.2f}), kGate).castShadows = false;
+        engine::addCheckpointGate(gate, glm::vec3(0.0f), 0.0f, 8.0f);
     }
 }
 
 void addRampAndJump(engine::Scene& scene) {
     SceneObject& ramp = root(scene, "Ramp", ProvingGroundLayout::kRamp);
-    showSolid(ramp, {MeshShape::Ramp, {8.0f, 2.5f, 14.0f}}, kConcrete);
+    showSolid(ramp, {MeshShape::Ramp, {8.0f, 2.5f, 14.0f}}, look::kConcrete);
 
     SceneObject& jump = root(scene, "Jump", ProvingGroundLayout::kJump);
-    showSolid(child(jump, "Takeoff", {0, 0, 0}), {MeshShape::Ramp, {8.0f, 2.0f, 10.0f}}, kConcrete);
+    showSolid(child(jump, "Takeoff", {0, 0, 0}), {MeshShape::Ramp, {8.0f, 2.0f, 10.0f}}, look::kConcrete);
     // Facing back, so it runs down towards -Z; its top edge is 14 m past the takeoff's.
     showSolid(child(jump, "Landing", {0, 0, -26.0f}, 180.0f), {MeshShape::Ramp, {8.0f, 2.0f, 14.0f}},
-              kConcrete);
+              look::kConcrete);
 }
 
 /// Four "parking" volumes: the whole bay, its two ends and its middle. A vehicle standing fully inside
@@ -140,27 +123,30 @@ void addParkingBay(engine::Scene& scene) {
         triggerVolume(bay, p.name, {0, 0, p.z}, {width, height, p.depth}).setTag("parking");
     for (float side : {-1.0f, 1.0f})
         paintStrip(bay, side < 0 ? "LineLeft" : "LineRight",
-                   {side * (width * 0.5f + 0.05f), 0, length * 0.5f}, 0.0f, length, 0.1f, kLinePaint);
+                   {side * (width * 0.5f + 0.05f), 0, length * 0.5f}, 0.0f, length, 0.1f, look::kLinePaint);
     // From the outer edge of the right line, leftwards, to the outer edge of the left one.
     float lineEnds = width * 0.5f + 0.1f;
-    paintStrip(bay, "LineEnd", {lineEnds, 0, -length * 0.5f - 0.05f}, 90.0f, 2.0f * lineEnds, 0.1f, kLinePaint);
+    paintStrip(bay, "LineEnd", {lineEnds, 0, -length * 0.5f - 0.05f}, 90.0f, 2.0f * lineEnds, 0.1f, look::kLinePaint);
 }
 
-Material paintOf(const std::string& tuning) {
-    if (tuning == "muscle") return {{0.75f, 0.1f, 0.1f, 1.0f}};
-    if (tuning == "suv") return {{0.2f, 0.3f, 0.22f, 1.0f}};
-    if (tuning == "sports") return {{0.95f, 0.75f, 0.1f, 1.0f}};
-    if (tuning == "buggy") return {{0.9f, 0.45f, 0.1f, 1.0f}};
-    return {{0.15f, 0.35f, 0.8f, 1.0f}};
+glm::vec4 paintOf(const std::string& tuning) {
+    if (tuning == "muscle") return {0.75f, 0.1f, 0.1f, 1.0f};
+    if (tuning == "suv") return {0.2f, 0.3f, 0.22f, 1.0f};
+    if (tuning == "sports") return {0.95f, 0.75f, 0.1f, 1.0f};
+    if (tuning == "buggy") return {0.9f, 0.45f, 0.1f, 1.0f};
+    return {0.15f, 0.35f, 0.8f, 1.0f};
 }
 
 SceneObject& addVehicle(engine::Scene& scene, const engine::VehicleSettings& settings) {
     SceneObject& vehicle =
         root(scene, "Vehicle", ProvingGroundLayout::start(), ProvingGroundLayout::startYawDegrees());
     vehicle.setTag("Player");
-    engine::VehicleController& controller = engine::assembleVehicle(vehicle, settings);
-
-    dressVehicle(vehicle, controller, settings, paintOf(settings.name));
+    engine::assembleVehicle(vehicle, settings);
+    SceneObject& model = engine::buildVehicleModel(vehicle, settings.name, paintOf(settings.name), settings);
+    // The proving ground seats the game's own driver, as the levels do: the model's stays out.
+    for (const char* part : {"Driver", "SteeringWheel"})
+        if (SceneObject* own = model.findChild(part)) own->setActive(false);
+    engine::addWheelEffects(vehicle);
 
     SceneObject& audio = child(vehicle, "All Audio Sources", {0, 0.5f, -1.0f});
     auto& engineNote = audio.addComponent<engine::AudioSource>();
@@ -198,15 +184,13 @@ void buildProvingGround(engine::Scene& scene) {
 void buildProvingGround(engine::Scene& scene, const engine::VehicleSettings& vehicleSettings) {
     engine::PhysicsWorld::install(scene.engine());
 
-    SceneObject& sun = root(scene, "Sun", {0, 50, 0}, 35.0f);
-    sun.transform().setLocalRotation(engine::yawRotation(35.0f) *
-                                     glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0)));
-    sun.addComponent<engine::DirectionalLight>();
-
-    addGround(scene);
+    SceneryCourse::addSun(scene, "day");
+    SceneryCourse::layGround(scene, ProvingGroundLayout::kGroundSize);
     addLoopCourse(scene);
     addRampAndJump(scene);
     addParkingBay(scene);
+    SceneryCourse::build(scene, kSceneryCourse);
+    SceneryCourse::plantWoods(scene, kSceneryCourse + glm::vec3(115.0f, 0.0f, 80.0f), 235.0f, 340.0f, 90);
     SceneObject& vehicle = addVehicle(scene, vehicleSettings);
     auto& controls = root(scene, "DrivingControls", {0, 0, 0}).addComponent<engine::DrivingControls>();
     addCamera(scene, vehicle);

@@ -10,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehiclelook/SkidMarks.h"
+#include "platform/vehiclelook/WheelDust.h"
 
 #include "platform/input/Input.h"
 #include "scenes/ProvingGroundReset.h"
@@ -59,13 +61,14 @@ TEST_F(ProvingGround, ProvingGroundHasItsNamedParts) {
         EXPECT_NE(at(solid).getComponent<engine::MeshRenderer>(), nullptr) << solid;
     for (const char* shaped : {"Ramp", "Jump/Takeoff", "LoopCourse/Loop/Up1", "LoopCourse/Loop/Down0"})
         EXPECT_NE(at(shaped).getComponent<engine::MeshCollider>(), nullptr) << shaped;
-    for (int i = 0; i < 5; ++i)
-        EXPECT_NE(at("Vehicle/Body/Shell" + std::to_string(i)).getComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_FALSE(at("Vehicle/Model/Driver").activeSelf()) << "the game's driver takes the seat";
+    EXPECT_NE(vehicle->getComponent<engine::SkidMarks>(), nullptr);
+    EXPECT_NE(vehicle->getComponent<engine::WheelDust>(), nullptr);
     auto* controller = vehicle->getComponent<engine::VehicleController>();
     ASSERT_EQ(controller->wheelVisuals.size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(controller->wheelVisuals[static_cast<std::size_t>(i)].get(),
-                  &at("Vehicle/Wheel" + std::to_string(i)));
+                  &at("Vehicle/Model/Wheel" + std::to_string(i)));
 }
 
 TEST_F(ProvingGround, ProvingGroundLoopCollisionFollowsItsMeshDescription) {
