@@ -1,10 +1,12 @@
 #include "scenes/GameplayHud.h"
 
 #include <string>
+#include <vector>
 
 #include "Scripts/CameraControler.h"
 #include "Scripts/FPSDisplay.h"
 #include "Scripts/Generic_UI_Controllers.h"
+#include "Scripts/HudTouchLayout.h"
 #include "Scripts/SteeringWheelScript.h"
 #include "Scripts/UIManager.h"
 #include "Scripts/Vehicle_UIController.h"
@@ -36,6 +38,8 @@ constexpr float kEdge = 28.0f;
 constexpr float kRoundButton = 84.0f;
 constexpr float kButtonGap = 18.0f;
 constexpr glm::vec2 kDialogButton{160.0f, 72.0f};
+constexpr float kGearsFromRight = 230.0f;
+constexpr float kGearsFromBottom = 230.0f;
 constexpr glm::vec2 kDialogPanel{600.0f, 430.0f};
 
 /// The HUD's steering wheel: a disc that takes the finger, under rim, spokes, hub and a mark at the top,
@@ -65,6 +69,9 @@ SceneObject& steeringWheel(SceneObject& controlsRoot, const engine::OnScreenDriv
 
 struct TopBar {
     SceneObject* engineOn;
+    std::vector<std::vector<engine::ObjectRef>> slots;
+    SceneObject* fps;
+    std::vector<engine::ObjectRef> middleColumn;
     engine::UiText* timer;
     engine::UiText* score;
     SceneObject* parkingBar;
@@ -74,20 +81,20 @@ struct TopBar {
 
 TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UIController& bridge,
               engine::DrivingControls& controls, CameraControler& cameras) {
-    auto roundAt = [](int slot) { return glm::vec2(kEdge + static_cast<float>(slot) * (kRoundButton + kButtonGap), -kEdge); };
-    glm::vec2 round{kRoundButton};
-    hud::button(canvas, "PauseButton", kTopLeft, roundAt(0), round, UiShape::Circle, palette::kFace, engine::UiIcon::Pause,
+    // HudTouchLayout places the round buttons and the readout under them, a thumb wide at least.
+    glm::vec2 round{kRoundButton}, placed{0.0f};
+    hud::button(canvas, "PauseButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace, engine::UiIcon::Pause,
                 {&buttons, "GamePause", {"1"}});
-    hud::button(canvas, "SteeringModeButton", kTopLeft, roundAt(1), round, UiShape::Circle, palette::kFace,
-                "BUTTONS", 16.0f, {&bridge, "SwitchSteerControl"});
-    hud::button(canvas, "TransmissionButton", kTopLeft, roundAt(2), round, UiShape::Circle, palette::kFace,
-                "AUTO", 17.0f, {&bridge, "ChangeVehicleTransmision"});
+    hud::button(canvas, "SteeringModeButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace,
+                engine::UiIcon::SteeringWheel, "BUTTONS", {&bridge, "SwitchSteerControl"});
+    hud::button(canvas, "TransmissionButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace,
+                engine::UiIcon::GearLever, "AUTO", {&bridge, "ChangeVehicleTransmision"});
     // The lit button shows the engine running and stops it; under it, the dark one starts it again.
-    auto& off = hud::button(canvas, "EngineOffButton", kTopLeft, roundAt(3), round, UiShape::Circle, palette::kFace,
-                            "ENGINE", 17.0f, {&bridge, "EngineStart", {"1"}});
+    auto& off = hud::button(canvas, "EngineOffButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace,
+                            engine::UiIcon::Power, {&bridge, "EngineStart", {"1"}});
     off.onClick.bind(controls, "startEngine");
-    auto& on = hud::button(canvas, "EngineOnButton", kTopLeft, roundAt(3), round, UiShape::Circle, palette::kPlay,
-                           "ENGINE", 17.0f, {&bridge, "EngineStart", {"0"}});
+    auto& on = hud::button(canvas, "EngineOnButton", kTopLeft, placed, round, UiShape::Circle, palette::kPlay,
+                           engine::UiIcon::Power, {&bridge, "EngineStart", {"0"}});
     on.onClick.bind(controls, "stopEngine");
 
     SceneObject& timer = uiparts::pinned(canvas, "Timer", kTop, {0.0f, -kEdge}, {230.0f, 70.0f});
@@ -102,12 +109,13 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
                                            32.0f, palette::kGold, engine::TextAlign::Right);
 
-    SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f)}, {190.0f, 26.0f});
+    SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, placed, {190.0f, 26.0f});
     hud::paint(fps, UiShape::Rect, palette::kFace);
     fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, palette::kSoftText);
-    // Under the pause button, away from the clock in the middle and the minimap at the right.
-    hud::button(canvas, "CameraButton", kTopLeft, {kEdge, -(kEdge + kRoundButton + 10.0f + 26.0f + kButtonGap)}, round,
-                UiShape::Circle, palette::kFace, engine::UiIcon::Camera, {&cameras, "ChangeCamera"});
+    // Last in the top bar, so it comes under the pause button when the row is full, away from the clock
+    // in the middle and the minimap at the right.
+    hud::button(canvas, "CameraButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace,
+                engine::UiIcon::Camera, {&cameras, "ChangeCamera"});
 
     SceneObject& bar = canvas.createChild("ParkingBar", false);
     bar.addComponent<engine::UiRect>().pinTo(kTop, {0.0f, -(kEdge + 138.0f)}, {380.0f, 30.0f});
@@ -130,7 +138,13 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     hud::label(floating, "", 64.0f, palette::kGold);
     floating.addComponent<engine::UiDefaultClip>();
 
-    return {canvas.findChild("EngineOnButton"), &time, &points, &bar, &wrongWay, &floating};
+    auto ref = [&](const char* name) { return engine::ObjectRef(canvas.findChild(name)); };
+    return {&on.object(),
+            {{ref("PauseButton")}, {ref("SteeringModeButton")}, {ref("TransmissionButton")},
+             {ref("EngineOffButton"), ref("EngineOnButton")}, {ref("CameraButton")}},
+            &fps,
+            {ref("Timer"), ref("Score"), ref("ParkingBar"), ref("WrongWayWarning")},
+            &time, &points, &bar, &wrongWay, &floating};
 }
 
 /// Buttons along the bottom of a dialog's panel, left to right.
@@ -235,6 +249,11 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
 
     engine::OnScreenDrivingControls& kit = engine::OnScreenDrivingControls::build(canvas, controls);
     SceneObject& controlsRoot = kit.object();
+    // Stacked over the handbrake, the gear buttons would reach up under the minimap on a wide phone;
+    // beside the handbrake's row, over the brake, they stay low and still under the right thumb.
+    using Spot = engine::DrivingControlsLayout::Spot;
+    kit.layout().place("GearUp", {Spot{kBottomRight, {-kGearsFromRight, kGearsFromBottom}}});
+    kit.layout().place("GearDown", {Spot{kBottomRight, {-(kGearsFromRight + kRoundButton + kButtonGap), kGearsFromBottom}}});
     SceneObject& wheel = steeringWheel(controlsRoot, kit, uiCanvas.size());
     wheel.setActive(false);
     wheelScript.UI_Element = wheel.getComponent<engine::UiImage>();
@@ -243,6 +262,17 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
 
     TopBar bar = topBar(canvas, buttons, bridge, controls, cameras);
     dialogs(canvas, ui, buttons);
+
+    auto& touch = canvas.createChild("HudTouchLayout").addComponent<HudTouchLayout>();
+    touch.slots = bar.slots;
+    touch.underSlots = bar.fps;
+    touch.middleColumn = bar.middleColumn;
+    touch.drivingControls = kit;
+    touch.edge = kEdge;
+    touch.gap = kButtonGap;
+    for (engine::UiButton* button : canvas.getComponentsInChildren<engine::UiButton>())
+        if (button->object().path().find("Dialoge/") != std::string::npos)
+            touch.dialogButtons.push_back(button->object());
 
     ui.drivingControls = kit;
     ui.EngineOnButton = bar.engineOn;
@@ -256,8 +286,8 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     ui.AnimatedScoreText = bar.floatingScore;
     ui.ScoreText = bar.score;
     ui.WrongWayWarning = bar.wrongWay;
-    ui.steeringModeCaption = canvas.findChild("SteeringModeButton")->getComponent<engine::UiText>();
-    ui.transmissionCaption = canvas.findChild("TransmissionButton")->getComponent<engine::UiText>();
+    ui.steeringModeCaption = canvas.findChild("SteeringModeButton")->getComponentInChildren<engine::UiText>();
+    ui.transmissionCaption = canvas.findChild("TransmissionButton")->getComponentInChildren<engine::UiText>();
 
     canvas.setActive(true);
     return {&canvas, &ui, &controlsRoot, bar.timer};

@@ -61,8 +61,11 @@ engine::UiButton& bindClick(engine::SceneObject& o, const Binding& binding) {
     return b;
 }
 
-/// Icons fill this share of their button, as on the driving controls.
+/// Icons fill this share of their button, as on the driving controls; a captioned one leaves room
+/// under it for the caption.
 constexpr float kIconShare = 0.56f;
+constexpr float kCaptionedIconShare = 0.42f;
+constexpr float kCaptionShare = 0.16f;
 
 }  // namespace
 
@@ -79,6 +82,19 @@ engine::UiButton& button(engine::SceneObject& parent, const std::string& name, g
                          const Binding& binding) {
     engine::SceneObject& o = buttonFace(parent, name, anchor, position, size, shape, face);
     engine::addIcon(o, icon, std::min(size.x, size.y) * kIconShare, engine::ui_palette::kIcon);
+    return bindClick(o, binding);
+}
+
+engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
+                         const std::string& caption, const Binding& binding) {
+    engine::SceneObject& o = buttonFace(parent, name, anchor, position, size, shape, face);
+    float side = std::min(size.x, size.y);
+    engine::addIcon(o, icon, side * kCaptionedIconShare, engine::ui_palette::kIcon)
+        .getComponent<engine::UiRect>()
+        ->anchoredPosition = {0.0f, side * 0.1f};
+    textLine(o, "Caption", uiparts::anchor::kCentre, {0.0f, -side * 0.27f}, {side * 0.9f, side * 0.2f}, caption,
+             side * kCaptionShare, engine::ui_palette::kSoftText);
     return bindClick(o, binding);
 }
 

@@ -45,6 +45,11 @@ engine::UiButton& button(engine::SceneObject& parent, const std::string& name, g
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
                          const Binding& binding);
 
+/// The icon with a small caption under it, for a button that names the mode it is in.
+engine::UiButton& button(engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
+                         const std::string& caption, const Binding& binding);
+
 /// A full-screen scrim holding a centred panel, built hidden. Returns the panel.
 engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,
                             const std::string& title, glm::vec4 titleColor);

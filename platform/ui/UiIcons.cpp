@@ -20,7 +20,7 @@ class IconPainter {
 public:
     IconPainter(SceneObject& icon, float size, glm::vec4 color) : icon_(icon), size_(size), color_(color) {}
 
-    void shape(glm::vec2 centre, glm::vec2 extent, float degrees, UiShape kind, glm::vec4 color) {
+    UiImage& shape(glm::vec2 centre, glm::vec2 extent, float degrees, UiShape kind, glm::vec4 color) {
         SceneObject& part = icon_.createChild("Part");
         auto& rect = part.addComponent<UiRect>();
         rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
@@ -31,6 +31,7 @@ public:
         image.shape = kind;
         image.color = color;
         image.raycastTarget = false;
+        return image;
     }
     /// A bar from `a` to `b`, `thickness` wide, with round ends.
     void bar(glm::vec2 a, glm::vec2 b, float thickness, glm::vec4 color) {
@@ -50,6 +51,13 @@ public:
         shape(centre, extent, degrees, UiShape::Rect, ui_palette::kIconShade);
     }
     void ring(glm::vec2 centre, float diameter) { shape(centre, glm::vec2(diameter), 0.0f, UiShape::Ring, color_); }
+    /// A ring open at the top by `gap` of a turn.
+    void openRing(glm::vec2 centre, float diameter, float gap) {
+        // The fill runs clockwise from the top, so turning it back by half the gap centres the opening.
+        UiImage& arc = shape(centre, glm::vec2(diameter), -gap * 180.0f, UiShape::Ring, color_);
+        arc.fill = UiFill::Radial;
+        arc.setFillAmount(1.0f - gap);
+    }
     glm::vec4 color() const { return color_; }
 
 private:
@@ -122,6 +130,10 @@ SceneObject& addIcon(SceneObject& parent, UiIcon icon, float size, glm::vec4 col
             p.disc({0.5f, 0.45f}, 0.22f, color);
             p.bar({0.16f, 0.52f}, {0.84f, 0.52f}, 0.09f);
             p.bar({0.5f, 0.45f}, {0.5f, 0.12f}, 0.09f);
+            break;
+        case UiIcon::Power:
+            p.openRing({0.5f, 0.46f}, 0.74f, 0.2f);
+            p.bar({0.5f, 0.52f}, {0.5f, 0.9f}, 0.12f);
             break;
     }
     return holder;

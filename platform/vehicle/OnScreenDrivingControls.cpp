@@ -7,7 +7,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/UiThumbSize.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/KitSettings.h"
 #include "platform/vehicle/OnScreenSteeringWheel.h"
@@ -33,9 +33,6 @@ constexpr float kSpeedometerHeight = 60.0f;
 using ui_palette::kFace;
 using ui_palette::kFacePressed;
 constexpr glm::vec4 kLabel = ui_palette::kText;
-/// The smallest control a thumb hits reliably, whatever the screen's density.
-constexpr float kThumbMillimetres = 9.0f;
-constexpr float kMillimetresPerInch = 25.4f;
 /// Icons fill this share of their button.
 constexpr float kIconShare = 0.56f;
 
@@ -192,10 +189,7 @@ const UiCanvas* OnScreenDrivingControls::canvas() const {
 
 void OnScreenDrivingControls::fitThumbs() {
     const UiCanvas* onCanvas = canvas();
-    const Application* app = engine().find<Application>();
-    if (!onCanvas || !app || !(app->screenDensity() > 0.0f)) return;
-    float screenPixels = kThumbMillimetres / kMillimetresPerInch * app->screenDensity();
-    layout_.setMinimumTouchSize(screenPixels / onCanvas->scaleFactor());
+    if (float thumb = onCanvas ? thumbDesignPixels(*onCanvas) : 0.0f; thumb > 0.0f) layout_.setMinimumTouchSize(thumb);
 }
 
 void OnScreenDrivingControls::arrange() {

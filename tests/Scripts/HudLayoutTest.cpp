@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiPointerHandler.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
+#include "scenes/gameplay/MiniMapBuilder.h"
 #include "tests/Scripts/HudFixture.h"
 
 namespace gametest {
@@ -24,24 +27,35 @@ protected:
     std::vector<Box> controlsOnScreen() {
         std::vector<Box> boxes;
         std::vector<engine::SceneObject*> widgets;
-        for (const char* panel : {"Timer", "Score", "OnScreenControls/Speedometer"}) widgets.push_back(&at(panel));
+        for (const char* panel : {"Timer", "Score", "FPSDisplay", "OnScreenControls/Speedometer"})
+            widgets.push_back(&at(panel));
         for (auto* handler : hud.canvas->getComponentsInChildren<engine::UiPointerHandler>()) {
             engine::SceneObject& o = handler->object();
             // Dialogs cover the drive on purpose; the engine's two buttons are one control, one lit over the other.
             if (o.path().find("Dialoge") != std::string::npos || o.name() == "EngineOffButton") continue;
             widgets.push_back(&o);
         }
-        for (engine::SceneObject* o : widgets) {
-            if (!o->activeInHierarchy()) continue;
-            auto corners = o->getComponent<engine::UiRect>()->placement()->screenCorners();
-            Box b{o->name(), corners[0], corners[0]};
-            for (glm::vec2 c : corners) {
-                b.min = glm::min(b.min, c);
-                b.max = glm::max(b.max, c);
-            }
-            boxes.push_back(b);
-        }
+        for (engine::SceneObject* o : widgets)
+            if (o->activeInHierarchy()) boxes.push_back(boxOf(*o));
         return boxes;
+    }
+    static Box boxOf(const engine::SceneObject& o) {
+        auto corners = o.getComponent<engine::UiRect>()->placement()->screenCorners();
+        Box b{o.name(), corners[0], corners[0]};
+        for (glm::vec2 c : corners) {
+            b.min = glm::min(b.min, c);
+            b.max = glm::max(b.max, c);
+        }
+        return b;
+    }
+    /// The minimap's corner, drawn by a canvas of its own at the same scale: 24 design pixels in from the
+    /// top right.
+    Box minimap() {
+        float scale = hud.canvas->getComponent<engine::UiCanvas>()->scaleFactor();
+        float side = MiniMapBuilder::kMapPixels * scale, margin = 24.0f * scale;
+        const auto& screen = engine.services().get<engine::UiScreen>();
+        float right = static_cast<float>(screen.width()) - margin;
+        return {"MiniMap", {right - side, margin}, {right, margin + side}};
     }
 };
 
@@ -77,6 +91,56 @@ TEST_F(HudLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnCommonPhoneShapes) 
                     for (std::size_t j = i + 1; j < boxes.size(); ++j)
                         EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;
                 }
+            }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAndOnScreen) {
+    struct Phone {
+        float dpi;
+        int width, height;
+    };
+    const Phone phones[] = {{160.0f, 1280, 720}, {326.0f, 1334, 750}, {440.0f, 2340, 1080}, {560.0f, 3120, 1440}};
+    const float thumbMillimetres = 9.0f;
+    for (const Phone& phone : phones) {
+        app->setScreenDensity(phone.dpi);
+        engine.services().get<engine::UiScreen>().resize(phone.width, phone.height);
+        const float millimetresPerPixel = 25.4f / phone.dpi;
+        auto thumbWide = [&](const Box& b) {
+            glm::vec2 side = (b.max - b.min) * millimetresPerPixel;
+            return std::min(side.x, side.y) >= thumbMillimetres - 0.01f;
+        };
+        auto onScreen = [&](const Box& b) {
+            return b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= static_cast<float>(phone.width) + 0.5f &&
+                   b.max.y <= static_cast<float>(phone.height) + 0.5f;
+        };
+        for (int steering : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << phone.dpi << " dpi, steering " << steering);
+            prefs->setInt("SteeringControlType", steering);
+            startLevel();
+            // The manual gearbox shows the most controls: the gear buttons as well.
+            click("TransmissionButton");
+            click("TransmissionButton");
+            frames(1);
+            std::vector<Box> boxes = controlsOnScreen();
+            boxes.push_back(minimap());
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const Box& b = boxes[i];
+                EXPECT_TRUE(onScreen(b)) << b.name << " leaves the screen";
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(b.overlaps(boxes[j])) << b.name << " on " << boxes[j].name;
+            }
+            for (auto* handler : hud.canvas->getComponentsInChildren<engine::UiPointerHandler>()) {
+                const engine::SceneObject& o = handler->object();
+                bool inDialog = o.path().find("Dialoge") != std::string::npos;
+                // Only the scrims and panels of dialogs take pointers without being buttons.
+                if ((inDialog && !o.getComponent<engine::UiButton>()) || (!inDialog && !o.activeInHierarchy()))
+                    continue;
+                Box b = boxOf(o);
+                EXPECT_TRUE(thumbWide(b)) << o.path() << " is " << (b.max.x - b.min.x) * millimetresPerPixel
+                                          << " by " << (b.max.y - b.min.y) * millimetresPerPixel << " mm";
+                EXPECT_TRUE(onScreen(b)) << o.path() << " leaves the screen";
             }
         }
     }
