@@ -91,7 +91,7 @@ void measure(app::GameApp& game, int multisamples) {
     std::printf("  dressed, driving median %6.2f ms  p99 %6.2f ms  (p99/median %.2f)\n", dressed.median,
                 dressed.p99, dressed.p99 / dressed.median);
     std::printf("  ratio to clear and swap: %.2f\n", dressed.median / empty.median);
-    std::printf("  of which the engine without drawing (physics, game, scene collection): median %.2f ms\n",
+    std::printf("  of which the engine without drawing (physics and game; nothing collected): median %.2f ms\n",
                 withoutGl.median);
     std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",
                 perFrame, perRender);

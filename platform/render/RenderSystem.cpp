@@ -26,9 +26,32 @@ void RenderSystem::removeOverlayProviders(const void* owner) {
 }
 
 void RenderSystem::render(Engine& engine) {
+    if (!renderer_) {
+        uncollected_ = &engine;
+        return;
+    }
+    uncollected_ = nullptr;
     collectScene(engine);
     collectOverlay();
-    if (renderer_) renderer_->draw(frame_, overlay_);
+    renderer_->draw(frame_, overlay_);
+}
+
+void RenderSystem::collectIfAsked() {
+    if (!uncollected_) return;
+    Engine& engine = *uncollected_;
+    uncollected_ = nullptr;
+    collectScene(engine);
+    collectOverlay();
+}
+
+const RenderFrame& RenderSystem::frame() {
+    collectIfAsked();
+    return frame_;
+}
+
+const UiDrawList& RenderSystem::overlay() {
+    collectIfAsked();
+    return overlay_;
 }
 
 void RenderSystem::collectScene(Engine& engine) {
@@ -121,6 +144,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
         log_.error("screenshot '" + path + "' not taken: no window (headless run has no GL context)");
         return false;
     }
+    collectIfAsked();
     renderer_->draw(frame_, overlay_);
     std::string error;
     if (!renderer_->readPixels().savePng(path, error)) {

@@ -17,10 +17,11 @@ class GlRenderer;
 class Log;
 class MeshRenderer;
 
-/// The frame's render step. Every frame it collects the live scene into a RenderFrame and the overlay
-/// providers' items into one draw list; it draws them only while a renderer (a GL context) is attached,
-/// so a headless run keeps the same state without GL. Scene-wide look comes from the engine's
-/// RenderSettings service (defaults when there is none).
+/// The frame's render step. It collects the live scene into a RenderFrame and the overlay providers'
+/// items into one draw list, and draws them while a renderer (a GL context) is attached. Headless,
+/// nobody draws, so nothing is collected in the frame: `frame()` and `overlay()` collect then, as the
+/// last frame left the scene, and a headless run can still read what a window would show. Scene-wide
+/// look comes from the engine's RenderSettings service (defaults when there is none).
 class RenderSystem : public FrameHooks, public Trackable {
 public:
     using OverlayProvider = std::function<void(UiDrawList& out)>;
@@ -42,9 +43,10 @@ public:
     void attachRenderer(GlRenderer* renderer) { renderer_ = renderer; }
     bool hasRenderer() const { return renderer_ != nullptr; }
 
-    /// What the last frame collected (cameras, light, meshes, settings) and its overlay.
-    const RenderFrame& frame() const { return frame_; }
-    const UiDrawList& overlay() const { return overlay_; }
+    /// What the last frame shows (cameras, light, meshes, settings) and its overlay. Ask again after
+    /// each frame: headless, that is when it is collected.
+    const RenderFrame& frame();
+    const UiDrawList& overlay();
     /// Generated meshes, shared with whoever needs the same triangles (collision shapes).
     MeshCache& meshes() { return meshes_; }
 
@@ -67,12 +69,14 @@ private:
         MeshDesc desc;
         const MeshData* data = nullptr;
     };
+    void collectIfAsked();
     void collectScene(Engine& engine);
     const MeshData& meshData(std::size_t slot, const MeshRenderer& renderer);
     void collectOverlay();
 
     Log& log_;
     GlRenderer* renderer_ = nullptr;
+    Engine* uncollected_ = nullptr;  // the engine whose last frame went undrawn and is not collected yet
     std::vector<Provider> providers_;
     RenderFrame frame_;
     UiDrawList overlay_;

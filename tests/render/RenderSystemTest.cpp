@@ -69,10 +69,12 @@ TEST_F(RenderSystemTest, HeadlessFrameHoldsTheLiveSceneWithoutGl) {
 
     scene().findRoot("First")->setActive(false);
     scene().findRoot("Sun")->destroy();
-    frames(2);  // a destroyed object still shows in the frame it was destroyed in
-    ASSERT_TRUE(f.camera);
-    EXPECT_EQ(f.camera->fieldOfViewDegrees, 60.0f) << "the tied camera takes over";
-    EXPECT_EQ(f.light->shadows, ShadowMode::Soft) << "the moon is the light now";
+    frames(1);  // the sun goes at the end of the frame, before anyone can read what it shows
+    const RenderFrame& next = render->frame();
+    ASSERT_TRUE(next.camera);
+    EXPECT_EQ(next.camera->fieldOfViewDegrees, 60.0f) << "the tied camera takes over";
+    ASSERT_TRUE(next.light);
+    EXPECT_EQ(next.light->shadows, ShadowMode::Soft) << "the moon is the light now";
 }
 
 TEST_F(RenderSystemTest, PointAndSpotLightsComeInOneSceneOrderAndFollowTheirObjects) {
@@ -135,6 +137,23 @@ TEST_F(RenderSystemTest, OverlayProvidersStackInOrderAndAFailingOneIsContained) 
     frames(1);
     ASSERT_EQ(render->overlay().size(), 1u);
     EXPECT_EQ(render->overlay()[0].text, "ad");
+}
+
+TEST_F(RenderSystemTest, HeadlessTheFrameIsCollectedOnlyWhenReadAndThenOnce) {
+    int filled = 0;
+    render->addOverlayProvider(&filled, [&](UiDrawList&) { ++filled; });
+    load([](Scene& s) { s.createObject("Box").addComponent<MeshRenderer>(); });
+    frames(5);
+    EXPECT_EQ(filled, 0) << "nobody draws headless, so nothing is collected in the frame";
+    EXPECT_EQ(render->frame().meshes.size(), 1u);
+    render->overlay();
+    EXPECT_EQ(filled, 1) << "one collection serves both reads";
+
+    scene().findRoot("Box")->transform().setLocalPosition({4, 0, 0});
+    frames(1);
+    ASSERT_EQ(render->frame().meshes.size(), 1u);
+    EXPECT_EQ(glm::vec3(render->frame().meshes[0].world[3]), glm::vec3(4, 0, 0)) << "read after a frame, it is new";
+    EXPECT_EQ(filled, 2);
 }
 
 TEST_F(RenderSystemTest, ScreenshotWithoutAWindowFailsAndSaysWhy) {
