@@ -1,5 +1,6 @@
 #include "platform/render/Image.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -24,6 +25,25 @@ glm::u8vec4 Image::pixel(int x, int y) const {
                                     static_cast<std::size_t>(x)) *
                                    4];
     return {p[0], p[1], p[2], p[3]};
+}
+
+Image Image::halved() const {
+    int w = std::max(1, width_ / 2), h = std::max(1, height_ / 2);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    auto at = [this](int x, int y) {
+        x = std::min(x, width_ - 1);
+        y = std::min(y, height_ - 1);
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    };
+    std::size_t o = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (std::size_t c = 0; c < 4; ++c, ++o) {
+                unsigned sum = rgba_[at(2 * x, 2 * y) + c] + rgba_[at(2 * x + 1, 2 * y) + c] +
+                               rgba_[at(2 * x, 2 * y + 1) + c] + rgba_[at(2 * x + 1, 2 * y + 1) + c];
+                out[o] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return Image(w, h, std::move(out));
 }
 
 namespace {

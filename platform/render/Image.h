@@ -20,6 +20,10 @@ public:
     glm::u8vec4 pixel(int x, int y) const;
     const std::uint8_t* data() const { return rgba_.data(); }
 
+    /// The next mipmap level: half the size (never below 1), each pixel the rounded mean of the 2x2
+    /// block it covers (the edge pixel repeats where a side is odd).
+    Image halved() const;
+
     /// Writes a PNG; false (and `error` says why) when the file cannot be written.
     bool savePng(const std::string& path, std::string& error) const;
 
