@@ -37,19 +37,32 @@ void LevelBot::ended(Outcome outcome) {
     if (outcome_) return;
     outcome_ = outcome;
     secondsUsed_ = engine().time().time() - startedAt_;
-    if (auto* controls = object().scene().findRoot("DrivingControls"))
-        if (auto* driving = controls->getComponent<engine::DrivingControls>()) driving->setOverride(0, 0, 0);
+    if (engine::DrivingControls* driving = controls()) driving->setOverride(0, 0, 0);
     if (report_) report_(std::string("bot: ") + name(outcome) + " after " + engine::fixedDecimals(secondsUsed_, 1) + " s");
+}
+
+engine::DrivingControls* LevelBot::controls() {
+    if (engine::DrivingControls* driving = controls_.get()) return driving;
+    engine::SceneObject* root = object().scene().findRoot("DrivingControls");
+    controls_ = root ? root->getComponent<engine::DrivingControls>() : nullptr;
+    return controls_.get();
+}
+
+engine::SceneObject* LevelBot::player() {
+    engine::SceneObject* found = player_.get();
+    if (found && found->compareTag("Player") && found->activeInHierarchy()) return found;
+    player_ = engine().scenes().findWithTag("Player");
+    vehicle_ = player_ ? player_->getComponent<engine::VehicleController>() : nullptr;
+    return player_.get();
 }
 
 void LevelBot::Update() {
     if (startedAt_ < 0.0) startedAt_ = engine().time().time() - engine().time().deltaTime();
     if (outcome_) return;
-    engine::SceneObject* controls = object().scene().findRoot("DrivingControls");
-    auto* driving = controls ? controls->getComponent<engine::DrivingControls>() : nullptr;
-    engine::SceneObject* player = engine().scenes().findWithTag("Player");
+    engine::DrivingControls* driving = controls();
+    engine::SceneObject* player = this->player();
     if (!driving || !player) return;
-    auto* vehicle = player->getComponent<engine::VehicleController>();
+    engine::VehicleController* vehicle = vehicle_.get();
     glm::vec3 at = player->transform().position(), f = player->transform().forward();
     Autopilot::State state;
     state.position = {at.x, at.z};

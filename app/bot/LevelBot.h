@@ -7,6 +7,13 @@
 
 #include "app/bot/Autopilot.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace engine {
+class DrivingControls;
+class SceneObject;
+class VehicleController;
+}  // namespace engine
 
 /// Drives the current level to its end with the kit's own inputs (the driving controls' override: no
 /// placing, no help), and tells how the level ended and after how much game time.
@@ -30,10 +37,17 @@ private:
     void complete() { ended(Outcome::Complete); }
     void fail() { ended(Outcome::Fail); }
     void timeUp() { ended(Outcome::TimeUp); }
+    /// The controls and the player's vehicle object, found again only once what was found is gone or has
+    /// changed: a search of the scene every frame cost more than the driving.
+    engine::DrivingControls* controls();
+    engine::SceneObject* player();
 
     Autopilot autopilot_;
     std::function<void(const std::string&)> report_;
     std::optional<Outcome> outcome_;
     double startedAt_ = -1.0;
     double secondsUsed_ = 0.0;
+    engine::Handle<engine::DrivingControls> controls_;
+    engine::Handle<engine::SceneObject> player_;
+    engine::Handle<engine::VehicleController> vehicle_;  ///< the player's, found with it
 };
