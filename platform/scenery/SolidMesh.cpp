@@ -2,7 +2,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/TriangleTree.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scenery/CollisionShapeCache.h"
 
 namespace engine {
 
@@ -20,7 +22,11 @@ void addCollision(SceneObject& object, const MeshData& mesh) {
     std::vector<glm::vec3> points;
     points.reserve(mesh.vertices.size());
     for (const auto& v : mesh.vertices) points.push_back(v.position);
-    object.addComponent<MeshCollider>(std::move(points), mesh.indices);
+    // Unusable triangles go to a collider of their own, which says what is wrong with them when enabled.
+    if (TriangleTree::problem(points, mesh.indices))
+        object.addComponent<MeshCollider>(std::move(points), mesh.indices);
+    else
+        object.addComponent<MeshCollider>(CollisionShapeCache::of(object.engine()).tree(points, mesh.indices));
 }
 
 }  // namespace engine

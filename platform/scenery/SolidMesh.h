@@ -15,7 +15,8 @@ class SceneObject;
 MeshRenderer& showStatic(SceneObject& object, const MeshDesc& mesh, const Material& look);
 MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, const Material& look);
 
-/// Static scenery that collides exactly as it looks: the same triangles as a MeshCollider.
+/// Static scenery that collides exactly as it looks: the same triangles as a MeshCollider, whose tree is
+/// shared with every other piece of the same triangles (CollisionShapeCache).
 void addCollision(SceneObject& object, const MeshData& mesh);
 
 }  // namespace engine
