@@ -64,28 +64,21 @@ void BM_HeadlessFrame(benchmark::State& state) {
     countAllocations(state, before);
 }
 
-// The floor: the same Bullet world stepped the same two fixed steps a frame, with nothing of ours around.
-void BM_BareBulletSameWorld(benchmark::State& state) {
+// The floor: the very same Bullet world stepped the same two fixed steps a frame, with nothing of ours
+// around. The game and its floor take turns on one world, a second of game time each, so that both step
+// the same shapes, volumes and car in the same motion: on a world of its own the floor's car, no longer
+// driven, drifts into whatever it meets, and its cost with it.
+void BM_HeadlessFrameOverBareBullet(benchmark::State& state) {
     Game game;
     for (int i = 0; i < kWarmUpFrames; ++i) game.frame();
-    for (auto _ : state) game.bareSteps();
-}
-
-// Both in turn, a second of game time each, so that the ratio compares like with like in one run.
-void BM_HeadlessFrameOverBareBullet(benchmark::State& state) {
-    Game ours, bare;
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        ours.frame();
-        bare.frame();
-    }
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0.0, bareSeconds = 0.0;
     long long frames = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        for (int i = 0; i < 60; ++i) ours.frame();
+        for (int i = 0; i < 60; ++i) game.frame();
         auto t1 = Clock::now();
-        for (int i = 0; i < 60; ++i) bare.bareSteps();
+        for (int i = 0; i < 60; ++i) game.bareSteps();
         auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         bareSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -122,7 +115,6 @@ void BM_WindowFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeadlessFrame);
-BENCHMARK(BM_BareBulletSameWorld);
 BENCHMARK(BM_HeadlessFrameOverBareBullet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include "platform/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
 
@@ -25,10 +24,26 @@ void Transform::setLocalEulerDegrees(const glm::vec3& degrees) {
     setLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
+namespace {
+
+// Transforms are rotation, scale and a move, so the bottom row of every matrix here is (0, 0, 0, 1): what
+// glm's general 4 × 4 product would add for it is exact zeros, and leaving it out keeps the same values
+// at a third of the work.
+glm::mat4 affineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 m;
+    for (int c = 0; c < 3; ++c) m[c] = a[0] * b[c][0] + a[1] * b[c][1] + a[2] * b[c][2];
+    m[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+    return m;
+}
+
+}  // namespace
+
 glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m *= glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    glm::mat3 turn = glm::mat3_cast(localRotation_);
+    glm::mat4 m;
+    for (int c = 0; c < 3; ++c) m[c] = glm::vec4(turn[c] * localScale_[c], 0.0f);
+    m[3] = glm::vec4(localPosition_, 1.0f);
+    return m;
 }
 
 const Transform* Transform::parentTransform() const {
@@ -44,7 +59,7 @@ void Transform::markWorldStale() {
 
 void Transform::refreshWorld() const {
     if (const Transform* parent = parentTransform()) {
-        world_ = parent->worldMatrix() * localMatrix();
+        world_ = affineProduct(parent->worldMatrix(), localMatrix());
         worldRotation_ = glm::normalize(parent->rotation() * localRotation_);
     } else {
         world_ = localMatrix();
@@ -83,7 +98,8 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1.0f));
+    const glm::mat4& m = worldMatrix();
+    return glm::inverse(glm::mat3(m)) * (world - glm::vec3(m[3]));
 }
 
 glm::quat yawRotation(float degrees) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "tests/core/EngineFixture.h"
 
 using namespace enginetest;
@@ -11,9 +13,11 @@ using engine::SceneObject;
 
 namespace {
 
-/// The world matrix made from scratch, parent by parent, with nothing kept.
+/// The world matrix made from scratch, parent by parent, with nothing kept and glm's general products.
 glm::mat4 worldFromLocals(const SceneObject& object) {
-    glm::mat4 local = object.transform().localMatrix();
+    const engine::Transform& t = object.transform();
+    glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()),
+                                 t.localScale());
     return object.parent() ? worldFromLocals(*object.parent()) * local : local;
 }
 
@@ -48,7 +52,11 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         {"the root moves", [&] { root.transform().setLocalPosition({-4, 0, 1}); }},
         {"the middle turns", [&] { mid.transform().setLocalEulerDegrees({30, 0, 10}); }},
         {"the root scales", [&] { root.transform().setLocalScale({2, 1, 0.5f}); }},
-        {"the leaf is placed in the world", [&] { leaf.transform().setPosition({5, 5, 5}); }},
+        {"the leaf is placed in the world", [&] {
+             leaf.transform().setPosition({5, 5, 5});
+             // Under a turned middle and a root scaled unevenly: the parent's inverse must be exact.
+             EXPECT_NEAR(glm::distance(leaf.transform().position(), glm::vec3(5, 5, 5)), 0.0f, 1e-4f);
+         }},
         {"the leaf is turned in the world", [&] { leaf.transform().setRotation(engine::yawRotation(45)); }},
         {"the middle moves under another root", [&] { mid.setParent(&other); }, true},
         {"the new root moves", [&] { other.transform().setLocalPosition({0, 3, 0}); }},
@@ -59,6 +67,9 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         glm::vec3 midWorldBefore = mid.transform().position();
         change.apply();
         for (SceneObject* o : {&root, &mid, &leaf, &other}) {
+            glm::mat4 local = o->parent() ? glm::inverse(worldFromLocals(*o->parent())) * worldFromLocals(*o)
+                                          : worldFromLocals(*o);
+            expectNear(o->transform().localMatrix(), local, std::string(change.what) + ", local: " + o->name());
             expectNear(o->transform().worldMatrix(), worldFromLocals(*o), std::string(change.what) + ": " + o->name());
             glm::vec3 fromMatrix(worldFromLocals(*o)[3]);
             EXPECT_NEAR(glm::distance(o->transform().position(), fromMatrix), 0.0f, 1e-4f) << change.what;
