@@ -64,7 +64,7 @@ engine::UiButton& bindClick(engine::SceneObject& o, const Binding& binding) {
 /// Icons fill this share of their button, as on the driving controls; a captioned one leaves room
 /// under it for the caption.
 constexpr float kIconShare = 0.56f;
-constexpr float kCaptionedIconShare = 0.42f;
+constexpr float kCaptionedIconShare = 0.46f;
 constexpr float kCaptionShare = 0.16f;
 
 }  // namespace

@@ -15,9 +15,6 @@ class Font;
 /// What the overlay shader tells apart (UiVertex::params.x).
 enum class UiVertexKind { Rect = 0, Circle = 1, Ring = 2, Glyph = 3 };
 
-/// A ring's hole, as a fraction of its outer size.
-inline constexpr float kUiRingInnerFraction = 0.7f;
-
 /// One corner of an overlay triangle in screen pixels. Shapes carry their own rectangle's coordinates in
 /// `uv` (0,0 bottom-left .. 1,1 top-right); glyphs carry atlas coordinates. `params`: kind, fill, fill
 /// amount.

@@ -10,6 +10,8 @@
 namespace engine {
 
 enum class UiShape { Rect, Circle, Ring };
+/// A ring's hole, as a fraction of its outer size.
+inline constexpr float kUiRingInnerFraction = 0.7f;
 enum class UiFill { None, Horizontal, Vertical, Radial };
 enum class TextAlign { Left, Center, Right };
 

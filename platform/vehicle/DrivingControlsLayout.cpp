@@ -20,8 +20,8 @@ constexpr float kHandbrakeSize = 110.0f;
 constexpr float kGearSize = 84.0f;
 constexpr float kSteerSize = 150.0f;
 constexpr float kWheelSize = 280.0f;
-// The speedometer with its gear badge standing on top of it.
-constexpr glm::vec2 kSpeedometerSize{220.0f, 128.0f};
+// The speedometer's dial, its gear inside.
+constexpr glm::vec2 kSpeedometerSize{180.0f, 180.0f};
 
 constexpr glm::vec2 kLowerLeft{0.0f, 0.0f};
 constexpr glm::vec2 kLowerRight{1.0f, 0.0f};

@@ -50,7 +50,7 @@ public:
     };
 
     /// The kit's own layout: pedals at the lower right, steering at the lower left, the speedometer at the
-    /// bottom middle (with its gear badge on top).
+    /// bottom middle (its dial holds the gear).
     static DrivingControlsLayout standard();
 
     /// The controls a mode shows, in placing order.

@@ -21,18 +21,15 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/KitSettings.h"
 #include "platform/vehicle/OnScreenSteeringWheel.h"
+#include "platform/vehicle/SpeedometerDial.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kGearBadgeSize = 60.0f;
-constexpr float kSpeedometerHeight = 60.0f;
-
 using ui_palette::kFace;
 using ui_palette::kFacePressed;
-constexpr glm::vec4 kLabel = ui_palette::kText;
 /// Icons fill this share of their button.
 constexpr float kIconShare = 0.56f;
 
@@ -62,33 +59,6 @@ UiButton& roundButton(SceneObject& parent, const char* name, UiIcon icon, glm::v
     ring.raycastTarget = false;
     addIcon(object, icon, std::min(size.x, size.y) * kIconShare, color);
     return object.addComponent<UiButton>();
-}
-
-UiText& speedometer(SceneObject& parent) {
-    SceneObject& object = parent.createChild("Speedometer");
-    object.addComponent<UiRect>().sizeDelta = {controlSize("Speedometer").x, kSpeedometerHeight};
-    object.addComponent<UiImage>().color = kFace;
-    auto& speed = object.addComponent<UiText>("0 km/h");
-    speed.fontSize = 46.0f;
-    speed.color = kLabel;
-    return speed;
-}
-
-/// The gear in a badge sitting on top of the speedometer.
-UiText& gearBadge(SceneObject& speedometerObject) {
-    SceneObject& object = speedometerObject.createChild("Gear");
-    auto& rect = object.addComponent<UiRect>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
-    rect.pivot = {0.5f, 0.0f};
-    rect.anchoredPosition = {0.0f, 8.0f};
-    rect.sizeDelta = glm::vec2(kGearBadgeSize);
-    auto& face = object.addComponent<UiImage>();
-    face.shape = UiShape::Circle;
-    face.color = kFace;
-    auto& gear = object.addComponent<UiText>("N");
-    gear.fontSize = 34.0f;
-    gear.color = kLabel;
-    return gear;
 }
 
 OnScreenSteering steeringFor(const KitSettings& kit) {
@@ -131,9 +101,7 @@ OnScreenDrivingControls& OnScreenDrivingControls::build(SceneObject& canvasObjec
     hud.steerRight_ = roundButton(root, "SteerRight", UiIcon::ArrowRight);
     hud.wheel_ = OnScreenSteeringWheel::build(root, "Wheel", controlSize("Wheel").x);
 
-    UiText& speed = speedometer(root);
-    hud.speed_ = speed;
-    hud.gear_ = gearBadge(speed.object());
+    hud.dial_ = SpeedometerDial::build(root, "Speedometer", controlSize("Speedometer").x);
 
     hud.showWidgets(steeringFor(KitSettings::of(canvasObject.engine())), nullptr);
     hud.fitThumbs();
@@ -178,7 +146,7 @@ void OnScreenDrivingControls::showWidgets(OnScreenSteering steering, const Vehic
     bool gears = vehicle && !vehicle->automaticGearbox();
     setShown(gearUp_, gears);
     setShown(gearDown_, gears);
-    setShown(speed_, vehicle != nullptr);
+    setShown(dial_, vehicle != nullptr);
 }
 
 const UiCanvas* OnScreenDrivingControls::canvas() const {
@@ -226,10 +194,12 @@ void OnScreenDrivingControls::feedControls(DrivingControls& controls) const {
 }
 
 void OnScreenDrivingControls::showSpeed(const VehicleController& vehicle, const KitSettings& kit) {
+    SpeedometerDial* dial = dial_.get();
+    if (!dial) return;
     bool mph = kit.speedUnit == SpeedUnit::Mph;
-    long whole = std::lround(mph ? vehicle.speedMph() : vehicle.speedKmh());
-    if (speed_) speed_->text = std::to_string(whole) + (mph ? " mph" : " km/h");
-    if (gear_) gear_->text = vehicle.gearName();
+    float limit = vehicle.settings().topSpeedKmh;
+    dial->show(limit > 0.0f ? vehicle.speedKmh() / limit : 0.0f,
+               std::lround(mph ? vehicle.speedMph() : vehicle.speedKmh()), mph ? "mph" : "km/h", vehicle.gearName());
 }
 
 void OnScreenDrivingControls::paintPressed() const {

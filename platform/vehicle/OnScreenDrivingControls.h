@@ -11,10 +11,10 @@ namespace engine {
 
 class DrivingControls;
 class OnScreenSteeringWheel;
+class SpeedometerDial;
 class SceneObject;
 class UiButton;
 class UiCanvas;
-class UiText;
 class VehicleController;
 struct KitSettings;
 
@@ -30,13 +30,14 @@ struct KitSettings;
 /// - the gear buttons show only while the player's vehicle has the semi-automatic gearbox;
 /// - every control a finger works is at least 9 mm across at the Application's screen density, grown
 ///   around its place when the canvas would draw it smaller;
-/// - the speedometer shows the speed in the kit's unit and the gear (R, N, 1, 2, ...).
+/// - the speedometer dial shows the speed in the kit's unit against the vehicle's limiter, and the gear
+///   (R, N, 1, 2, ...).
 /// A flag changed between frames takes effect in the next frame. Disabled, they hand back every pedal.
 class OnScreenDrivingControls : public Component {
 public:
     /// Adds "OnScreenControls" under a canvas object, covering it, with the widgets scripts reach by
     /// name: "Gas", "Brake", "Handbrake", "SteerLeft", "SteerRight", "Wheel", "GearUp", "GearDown" and
-    /// "Speedometer" (its gear in "Speedometer/Gear").
+    /// "Speedometer" (a SpeedometerDial: its figures on it, "Speedometer/Unit", the gear in "Speedometer/Gear").
     static OnScreenDrivingControls& build(SceneObject& canvasObject, DrivingControls& controls);
 
     /// The steering control on show.
@@ -65,7 +66,7 @@ private:
     Handle<UiButton> steerLeft_, steerRight_;
     Handle<UiButton> gearUp_, gearDown_;
     Handle<OnScreenSteeringWheel> wheel_;
-    Handle<UiText> speed_, gear_;
+    Handle<SpeedometerDial> dial_;
     OnScreenSteering steering_ = OnScreenSteering::Buttons;
     DrivingControlsLayout layout_ = DrivingControlsLayout::standard();
     bool arranged_ = false;

@@ -12,12 +12,15 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiPalette.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/KitSettings.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 #include "platform/vehicle/OnScreenSteeringWheel.h"
+#include "platform/vehicle/SpeedometerDial.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
@@ -229,10 +232,44 @@ TEST_F(OnScreenDrivingControlsTest, SpeedometerShowsTheSpeedInTheKitsUnit) {
     engine.time().setTimeScale(0.0);
     car->object().getComponent<RigidBody>()->setLinearVelocity({0.0f, 0.0f, -25.0f});  // 90 km/h
     frames(1);
-    EXPECT_EQ(textOf("Speedometer"), "90 km/h");
+    EXPECT_EQ(textOf("Speedometer"), "90");
+    EXPECT_EQ(textOf("Speedometer/Unit"), "km/h");
     kit.speedUnit = SpeedUnit::Mph;
     frames(1);
-    EXPECT_EQ(textOf("Speedometer"), "56 mph");
+    EXPECT_EQ(textOf("Speedometer"), "56");
+    EXPECT_EQ(textOf("Speedometer/Unit"), "mph");
+}
+
+TEST_F(OnScreenDrivingControlsTest, TheDialsArcAndNeedleFollowTheSpeedUpToTheLimiterInEitherUnit) {
+    engine.time().setTimeScale(0.0);
+    auto& dial = *at(path("Speedometer")).getComponent<SpeedometerDial>();
+    float limiter = car->settings().topSpeedKmh;
+    auto arc = [&] { return at(path("Speedometer/Arc")).getComponent<UiImage>()->fillAmount(); };
+    auto needle = [&] { return at(path("Speedometer/Needle")).getComponent<UiRect>()->localRotation; };
+    frames(1);
+    const float restingNeedle = needle();
+    EXPECT_NEAR(arc(), 0.0f, 1e-3f) << "standing, the arc is dark";
+
+    struct Case {
+        float kmh;
+        SpeedUnit unit;
+        float share;
+        bool red;
+    };
+    for (const Case& c : {Case{limiter * 0.5f, SpeedUnit::Kmh, 0.5f, false},
+                          Case{limiter * 0.5f, SpeedUnit::Mph, 0.5f, false},
+                          Case{limiter * 1.4f, SpeedUnit::Kmh, 1.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.kmh << " km/h");
+        kit.speedUnit = c.unit;
+        car->object().getComponent<RigidBody>()->setLinearVelocity({0.0f, 0.0f, -c.kmh / 3.6f});
+        frames(1);
+        EXPECT_NEAR(dial.share(), c.share, 1e-3f);
+        EXPECT_NEAR(arc(), c.share * SpeedometerDial::kSweep, 1e-3f);
+        // Clockwise on screen is a turn of negative degrees: three quarters of a turn at the limiter.
+        EXPECT_NEAR(restingNeedle - needle(), c.share * SpeedometerDial::kSweep * 360.0f, 0.1f);
+        glm::vec4 arcColour = at(path("Speedometer/Arc")).getComponent<UiImage>()->color;
+        EXPECT_EQ(arcColour == ui_palette::kStop, c.red) << "red only at the limiter";
+    }
 }
 
 TEST_F(OnScreenDrivingControlsTest, AWheelTheGameHandsInSteersAndOutlastsTheKitsControls) {
