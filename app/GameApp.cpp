@@ -31,6 +31,8 @@
 #include "platform/ads/InProcessAdService.h"
 #include "platform/analytics/JsonlAnalyticsService.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/DeviceAudioBackend.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/StandardClips.h"
@@ -178,9 +180,17 @@ void GameApp::installOnlineServices(engine::UiEventSystem& pointers) {
 }
 
 void GameApp::installAudio() {
-    // Headless runs stay silent and deterministic; the window gets the sound device when there is one.
-    auto& audio = engine::AudioSystem::install(*engine_, options_.headless ? engine::AudioOutput::Headless
-                                                                           : engine::AudioOutput::Device);
+    // Headless runs stay silent and deterministic; the window gets the sound device when there is one,
+    // opened while the window comes up (openWindow).
+    std::unique_ptr<engine::AudioBackend> backend;
+    if (options_.headless) {
+        backend = std::make_unique<engine::HeadlessAudioBackend>();
+    } else {
+        auto device = std::make_unique<engine::DeviceAudioBackend>(log_);
+        soundDevice_ = device.get();
+        backend = std::move(device);
+    }
+    auto& audio = engine::AudioSystem::install(*engine_, std::move(backend));
     // Headless, nobody hears them: silence of the same lengths keeps the same state. The window reads
     // them from the data folder, where the first start leaves them.
     if (options_.headless)
@@ -245,22 +255,34 @@ int GameApp::runHeadless(std::unique_ptr<std::istream> input) {
     return console_->anyFailed() ? 1 : 0;
 }
 
-int GameApp::runWindow(std::unique_ptr<std::istream> input) {
+std::unique_ptr<engine::SdlBackend> GameApp::openWindow() {
     engine::SdlBackendOptions options;
     options.screenshotDir = dataDir_;
-    std::unique_ptr<engine::SdlBackend> backend;
-    try {
-        backend = std::make_unique<engine::SdlBackend>(log_, options);
-    } catch (const std::exception& e) {
-        log_.error(std::string("cannot open the game window: ") + e.what() + " (try --headless)");
-        return 2;
+    if (soundDevice_) {
+        options.session.started = [this] { soundDevice_->startOpening(); };
+        // Should the window fail, the device's worker still ends before SDL does.
+        options.session.stopping = [this] { soundDevice_->settle(); };
     }
+    auto backend = std::make_unique<engine::SdlBackend>(log_, options);
     backend->onScreenChanged([this](glm::ivec2 pixels, float dpi) {
         engine_->get<engine::UiScreen>().resize(pixels.x, pixels.y);
         engine_->get<engine::UiScreen>().setDensity(dpi);
         engine_->get<engine::Application>().setScreenDensity(dpi);
     });
     backend->attach(*engine_);
+    // Joined before the first frame can play a sound; by now the device has had the window's start.
+    if (soundDevice_) soundDevice_->settle();
+    return backend;
+}
+
+int GameApp::runWindow(std::unique_ptr<std::istream> input) {
+    std::unique_ptr<engine::SdlBackend> backend;
+    try {
+        backend = openWindow();
+    } catch (const std::exception& e) {
+        log_.error(std::string("cannot open the game window: ") + e.what() + " (try --headless)");
+        return 2;
+    }
     backend->events().onFocusChanged([this](bool focused) { engine_->get<engine::Application>().setFocus(focused); });
     backend->events().onConsoleToggled([this](bool open) { overlay_->setOpen(open); });
     backend->events().onTextInput([this](const std::string& text) { overlay_->typed(text); });

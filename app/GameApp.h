@@ -14,6 +14,8 @@
 
 struct ServiceSettings;
 namespace engine {
+class DeviceAudioBackend;
+class SdlBackend;
 class UiEventSystem;
 }
 
@@ -31,6 +33,10 @@ public:
 
     /// Runs until quit; returns the process exit status (non-zero when a console command failed).
     int run();
+
+    /// The game's window, attached to the engine, with the sound device opened beside it and ready.
+    /// Throws what SdlBackend throws when there is no window to be had.
+    std::unique_ptr<engine::SdlBackend> openWindow();
 
 private:
     void installServices();
@@ -51,6 +57,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<Console> console_;
     std::unique_ptr<ConsoleOverlay> overlay_;
+    engine::DeviceAudioBackend* soundDevice_ = nullptr;  ///< the audio service's, in a window build
 };
 
 }  // namespace app

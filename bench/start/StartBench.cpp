@@ -22,7 +22,6 @@
 
 #include "app/GameApp.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/ui/UiScreen.h"
 
 extern char** environ;
 
@@ -113,8 +112,8 @@ double bareWindowAndContext() {
 
 /// Where a window start's time goes, in seconds.
 struct WindowStart {
-    double game = 0.0;    ///< the game and its services (the audio device among them)
-    double window = 0.0;  ///< the window, its context and the renderer
+    double game = 0.0;    ///< the game and its services
+    double window = 0.0;  ///< the window, its context and the renderer (the sound device opens meanwhile)
     double scene = 0.0;   ///< the proving ground built
     double frame = 0.0;   ///< its first frame shown
     double total() const { return game + window + scene + frame; }
@@ -134,16 +133,12 @@ WindowStart gameFirstWindowFrame() {
     };
     app::GameApp game(options);
     took.game = since();
-    engine::Log log{engine::Log::Echo::None};
-    engine::SdlBackend backend(log);
-    backend.onScreenChanged(
-        [&](glm::ivec2 pixels, float) { game.engine().get<engine::UiScreen>().resize(pixels.x, pixels.y); });
-    backend.attach(game.engine());
+    std::unique_ptr<engine::SdlBackend> backend = game.openWindow();
     took.window = since();
     game.engine().loadSceneNow(3);
     took.scene = since();
-    backend.pumpEvents(game.engine());
-    backend.frame(game.engine(), 1.0 / 60.0);
+    backend->pumpEvents(game.engine());
+    backend->frame(game.engine(), 1.0 / 60.0);
     glFinish();
     took.frame = since();
     return took;

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/DeviceAudioBackend.h"
 #include "platform/audio/HeadlessAudioBackend.h"
-#include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/TextFormat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -44,19 +44,10 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
 }
 
 AudioSystem& AudioSystem::install(Engine& engine, AudioOutput output) {
-    std::unique_ptr<AudioBackend> backend;
-    if (output == AudioOutput::Device) {
-        std::string error;
-        auto mixer = MixerAudioBackend::open(error);
-        if (mixer)
-            engine.log().write("audio: sound device open at " + std::to_string(mixer->deviceRate()) +
-                               " Hz, " + std::to_string(mixer->deviceChannels()) + " channels");
-        else
-            engine.log().warn("audio: no sound device (" + error + "); the game goes on without sound");
-        backend = std::move(mixer);
-    }
-    if (!backend) backend = std::make_unique<HeadlessAudioBackend>();
-    return install(engine, std::move(backend));
+    if (output == AudioOutput::Headless) return install(engine, std::make_unique<HeadlessAudioBackend>());
+    auto device = std::make_unique<DeviceAudioBackend>(engine.log());
+    device->settle();
+    return install(engine, std::move(device));
 }
 
 AudioSystem& AudioSystem::install(Engine& engine, std::unique_ptr<AudioBackend> backend) {

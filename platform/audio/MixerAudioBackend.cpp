@@ -22,7 +22,8 @@ constexpr int kBufferFrames = 1024;  // ~23 ms: short enough for a click to feel
 constexpr int kInitialChannels = 16;
 constexpr int kMaxChannels = 256;
 
-bool deviceOpen = false;
+// Set by whichever thread opens the device.
+std::atomic<bool> deviceOpen{false};
 
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -56,17 +57,30 @@ struct MixerAudioBackend::Channel {
 };
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
-    if (deviceOpen) {
+    if (!startSubsystem(error)) return nullptr;
+    auto device = openDevice(error);
+    if (!device) stopSubsystem();
+    return device;
+}
+
+bool MixerAudioBackend::startSubsystem(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+void MixerAudioBackend::stopSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::openDevice(std::string& error) {
+    if (deviceOpen.exchange(true)) {
         error = "the sound device is already in use by this game";
-        return nullptr;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
         return nullptr;
     }
     if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames) != 0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        deviceOpen = false;
         return nullptr;
     }
     int rate = 0, channels = 0;
@@ -75,10 +89,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
     if (format != AUDIO_S16SYS || rate <= 0 || channels <= 0) {
         error = "the sound device offers no 16-bit output";
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        deviceOpen = false;
         return nullptr;
     }
-    deviceOpen = true;
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(rate, channels));
 }
 
@@ -91,7 +104,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
     clips_.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stopSubsystem();
     deviceOpen = false;
 }
 

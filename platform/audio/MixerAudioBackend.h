@@ -14,8 +14,18 @@ namespace engine {
 /// SDL2_mixer drives a single device per process: only one of these may be open at a time.
 class MixerAudioBackend : public AudioBackend {
 public:
-    /// Opens the device at 44.1 kHz stereo; nullptr with `error` set when there is no usable device.
+    /// Starts SDL's audio and opens the device at 44.1 kHz stereo; nullptr with `error` set when there
+    /// is no usable device.
     static std::unique_ptr<MixerAudioBackend> open(std::string& error);
+    /// The two halves of open(). SDL's audio subsystem is started on the thread that starts SDL's
+    /// others, since that is not safe from two threads; false and `error` when it cannot start.
+    static bool startSubsystem(std::string& error);
+    /// Opens the device once the subsystem is up; this may run on another thread while the first goes
+    /// on with SDL's video, as long as nothing else calls SDL2_mixer meanwhile. The backend holds the
+    /// subsystem from then on; on failure (nullptr, `error`) the caller still does, and stops it with
+    /// stopSubsystem() on the thread that started it.
+    static std::unique_ptr<MixerAudioBackend> openDevice(std::string& error);
+    static void stopSubsystem();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

@@ -5,8 +5,8 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/ClipSynth.h"
 #include "platform/audio/HeadlessAudioBackend.h"
+#include "tests/audio/Tone.h"
 #include "tests/core/EngineFixture.h"
 
 namespace audiotest {
@@ -26,11 +26,7 @@ protected:
             ASSERT_TRUE(audio->addClip(tone(name, seconds)));
     }
 
-    static engine::AudioClip tone(const std::string& name, double seconds) {
-        engine::ClipSynth synth(seconds, 1, false);
-        synth.addNote({.length = seconds, .frequency = 440.0});
-        return synth.finish(name, 0.5);
-    }
+    static engine::AudioClip tone(const std::string& name, double seconds) { return audiotest::tone(name, seconds); }
 
     /// A source on a new root object of the loaded scene (load() a scene first).
     engine::AudioSource& source(const std::string& objectName, const std::string& clip, bool loop = true) {

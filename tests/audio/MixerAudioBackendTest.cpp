@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <chrono>
 #include <set>
 #include <thread>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/ClipSynth.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "tests/audio/AudioDriverHint.h"
+#include "tests/audio/Tone.h"
 
 using engine::MixerAudioBackend;
 
 namespace {
 
-/// Makes SDL use one audio driver for the length of a test.
-class AudioDriverHint {
-public:
-    explicit AudioDriverHint(const char* driver) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    }
-    ~AudioDriverHint() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
-    AudioDriverHint(const AudioDriverHint&) = delete;
-    AudioDriverHint& operator=(const AudioDriverHint&) = delete;
-};
-
-engine::AudioClip tone(const std::string& name, double seconds) {
-    engine::ClipSynth synth(seconds, 1, false);
-    synth.addNote({.length = seconds, .frequency = 440.0});
-    return synth.finish(name, 0.5);
-}
+using audiotest::AudioDriverHint;
+using audiotest::tone;
 
 // SDL's "dummy" driver mixes in real time into nowhere: the whole SDL2_mixer path runs without a sound card.
 class MixerAudioBackendTest : public ::testing::Test {

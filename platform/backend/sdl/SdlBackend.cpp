@@ -33,7 +33,7 @@ std::string timestampedName() {
 SdlBackend::SdlBackend(Log& log, SdlBackendOptions options)
     : log_(log),
       options_(std::move(options)),
-      session_(log),
+      session_(log, options_.session),
       window_(log, options_.window),
       renderer_(log, options_.renderer),
       events_(log, window_) {}

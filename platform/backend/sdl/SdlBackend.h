@@ -24,6 +24,9 @@ struct SdlBackendOptions {
     GlRendererOptions renderer;
     /// Where F12 screenshots go; empty: the current directory.
     std::filesystem::path screenshotDir;
+    /// Work begun once SDL is up, before the window is made, and ended before SDL stops (the sound
+    /// device opens there, beside the window's start).
+    SdlSessionHooks session;
 };
 
 /// The desktop (and phone) front end: SDL window, GL renderer, events, and a frame loop on the real

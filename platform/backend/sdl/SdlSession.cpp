@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlSession.h"
 
+#include <utility>
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -8,7 +10,7 @@
 
 namespace engine {
 
-SdlSession::SdlSession(Log& log) {
+SdlSession::SdlSession(Log& log, SdlSessionHooks hooks) : stopping_(std::move(hooks.stopping)) {
     SDL_SetMainReady();
     // An accelerometer is read as a sensor, not as a fake joystick.
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
@@ -17,9 +19,11 @@ SdlSession::SdlSession(Log& log) {
         log.warn(std::string("game controllers unavailable: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0)
         log.warn(std::string("sensors unavailable: ") + SDL_GetError());
+    if (hooks.started) hooks.started();
 }
 
 SdlSession::~SdlSession() {
+    if (stopping_) stopping_();
     SDL_Quit();
 }
 
