@@ -120,6 +120,11 @@ void HudTouchLayout::layOut(glm::vec2 canvasSize, float thumb) {
     }
     if (engine::UiRect* rect = rectOf(underSlots_.object)) rect->anchoredPosition = {rowStart, -(bottom + kReadoutGap)};
 
-    for (const Pinned& button : dialogButtons_)
-        if (engine::UiRect* rect = rectOf(button.object)) rect->sizeDelta = glm::max(button.size, glm::vec2(thumb));
+    for (const Pinned& button : dialogButtons_) {
+        engine::UiRect* rect = rectOf(button.object);
+        if (!rect) continue;
+        // Grown about its middle: a row along a panel's bottom edge keeps clear of what stands above it.
+        rect->sizeDelta = glm::max(button.size, glm::vec2(thumb));
+        rect->anchoredPosition = button.position + (glm::vec2(0.5f) - rect->pivot) * (button.size - rect->sizeDelta);
+    }
 }

@@ -22,7 +22,8 @@ class UiCanvas;
 ///   standing in one place (the engine's two);
 /// - the readout under them (the frame rate) follows the last row;
 /// - the middle column (clock, score, bars), pinned by its top edge, keeps below the safe area's top;
-/// - the dialogs' buttons get at least a thumb's width and height, their captions unscaled.
+/// - the dialogs' buttons get at least a thumb's width and height about their middles, their captions
+///   unscaled.
 /// Laid out again only when the thumb's size, the canvas, the safe area, the kit's layout or its
 /// steering mode changes, so a steady frame does no work here.
 class HudTouchLayout : public engine::Component {

@@ -9,6 +9,9 @@
 #include "platform/ui/UiPointerHandler.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
+#include "Scripts/LevelRecord.h"
+#include "platform/ui/UiImage.h"
+#include "scenes/gameplay/LevelRecordRow.h"
 #include "scenes/gameplay/MiniMapBuilder.h"
 #include "tests/Scripts/HudFixture.h"
 
@@ -23,6 +26,18 @@ struct Box {
 
 class HudLayoutTest : public HudFixture {
 protected:
+    /// Phones of common densities, each with its own screen.
+    struct Phone {
+        float dpi;
+        int width, height;
+    };
+    static constexpr Phone kPhones[] = {
+        {160.0f, 1280, 720}, {326.0f, 1334, 750}, {440.0f, 2340, 1080}, {560.0f, 3120, 1440}};
+    void holdAt(const Phone& phone) {
+        app->setScreenDensity(phone.dpi);
+        engine.services().get<engine::UiScreen>().resize(phone.width, phone.height);
+    }
+
     /// Everything a thumb can press or an eye must read while driving, as it is on screen now.
     std::vector<Box> controlsOnScreen() {
         std::vector<Box> boxes;
@@ -97,15 +112,9 @@ TEST_F(HudLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnCommonPhoneShapes) 
 }
 
 TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAndOnScreen) {
-    struct Phone {
-        float dpi;
-        int width, height;
-    };
-    const Phone phones[] = {{160.0f, 1280, 720}, {326.0f, 1334, 750}, {440.0f, 2340, 1080}, {560.0f, 3120, 1440}};
     const float thumbMillimetres = 9.0f;
-    for (const Phone& phone : phones) {
-        app->setScreenDensity(phone.dpi);
-        engine.services().get<engine::UiScreen>().resize(phone.width, phone.height);
+    for (const Phone& phone : kPhones) {
+        holdAt(phone);
         const float millimetresPerPixel = 25.4f / phone.dpi;
         auto thumbWide = [&](const Box& b) {
             glm::vec2 side = (b.max - b.min) * millimetresPerPixel;
@@ -141,6 +150,34 @@ TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAnd
                 EXPECT_TRUE(thumbWide(b)) << o.path() << " is " << (b.max.x - b.min.x) * millimetresPerPixel
                                           << " by " << (b.max.y - b.min.y) * millimetresPerPixel << " mm";
                 EXPECT_TRUE(onScreen(b)) << o.path() << " leaves the screen";
+            }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, GrownDialogButtonsStayInTheirPanelsAndClearOfWhatElseTheyHold) {
+    startLevel();
+    // The scene adds the best time and stars under the completion's results.
+    engine::SceneObject& record = engine.scenes().current()->createObject("Record", false);
+    LevelRecordRow::build(at("GameCompleteDialoge/Panel"), record.addComponent<LevelRecord>());
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(testing::Message() << phone.dpi << " dpi");
+        holdAt(phone);
+        frames(1);
+        for (auto* panelImage : hud.canvas->getComponentsInChildren<engine::UiImage>()) {
+            const engine::SceneObject& panel = panelImage->object();
+            if (panel.name() != "Panel") continue;
+            Box inside = boxOf(panel);
+            for (auto* button : panel.getComponentsInChildren<engine::UiButton>()) {
+                Box b = boxOf(button->object());
+                EXPECT_TRUE(b.min.x >= inside.min.x && b.min.y >= inside.min.y && b.max.x <= inside.max.x &&
+                            b.max.y <= inside.max.y)
+                    << button->object().path() << " leaves its panel";
+                for (std::size_t i = 0; i < panel.childCount(); ++i) {
+                    const engine::SceneObject& o = *panel.child(i);
+                    if (o.getComponent<engine::UiButton>()) continue;
+                    EXPECT_FALSE(b.overlaps(boxOf(o))) << button->object().path() << " on " << o.name();
+                }
             }
         }
     }
