@@ -8,10 +8,12 @@
 #include "Scripts/Constants.h"
 #include "Scripts/EventManager.h"
 #include "Scripts/Timer.h"
+#include "Scripts/TouchLayoutPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TextFormat.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 
@@ -82,27 +84,34 @@ void UIManager::Start() {
 }
 
 void UIManager::SetSteerControlsUI(eSteerControlType type) {
-    using Spot = engine::DrivingControlsLayout::Spot;
+    if (type != eSteerControlType::SteeringWheel && type != eSteerControlType::SteeringButton &&
+        type != eSteerControlType::SteeringTilt)
+        return;
     engine::DrivingControlsLayout& layout = drivingControls->layout();
-    switch (type) {
-        case eSteerControlType::SteeringTilt:
-            // Nothing steers under the left thumb, so the brake goes there.
-            layout.place(engine::OnScreenSteering::Tilt, "Brake", {Spot{{0.0f, 0.0f}, {100.0f, 21.0f}}});
-            break;
-        case eSteerControlType::SteeringWheel:
-            layout.place(engine::OnScreenSteering::Wheel, "Brake", {Spot{{1.0f, 0.0f}, {-157.0f, 21.0f}}});
-            break;
-        case eSteerControlType::SteeringButton:
-            layout.place(engine::OnScreenSteering::Buttons, "Brake", {Spot{{1.0f, 0.0f}, {-157.0f, 21.0f}}});
-            break;
-        default:
-            return;
+    if (!playerLayoutRead_) {
+        // Read once a scene: a broken stored layout is reported once, not at every change of mode.
+        playerLayoutRead_ = true;
+        layout.takePlaces(TouchLayoutPrefs::load(prefsOf(engine()), engine().log(), layout, drivingControls->canvasSize()));
     }
+    if (type == eSteerControlType::SteeringWheel) placeWheel();
     // The kit shows its own wheel only when the game hands in none; this one is the HUD's.
     show(SteeringWheel, type == eSteerControlType::SteeringWheel);
     steeringModeCaption->text = type == eSteerControlType::SteeringWheel   ? "WHEEL"
                                 : type == eSteerControlType::SteeringButton ? "BUTTONS"
                                                                             : "TILT";
+}
+
+void UIManager::placeWheel() {
+    // The HUD's wheel stands where the layout puts the kit's, at the size it gives it.
+    auto* rect = SteeringWheel->getComponent<engine::UiRect>();
+    const engine::DrivingControlsLayout& layout = drivingControls->layout();
+    for (const auto& placed : layout.arrange(engine::OnScreenSteering::Wheel, drivingControls->canvasSize()))
+        if (placed.name == "Wheel" && rect->sizeDelta.x > 0.0f && rect->sizeDelta.y > 0.0f) {
+            rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
+            rect->pivot = glm::vec2(0.5f);
+            rect->anchoredPosition = placed.center();
+            rect->localScale = (placed.max - placed.min) / rect->sizeDelta;
+        }
 }
 
 void UIManager::SetEngineStartButtons(bool on) {

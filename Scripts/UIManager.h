@@ -51,7 +51,7 @@ public:
     engine::Handle<engine::UiText> levelCompleteRewardText;
     engine::Handle<engine::UiText> levelCompleteCashText;
     engine::Handle<engine::UiText> levelCompleteTime;
-    /// The kit's controls, whose layout places the brake by steering mode.
+    /// The kit's controls, laid out as the player stored them (TouchLayoutPrefs) or by default.
     engine::Handle<engine::OnScreenDrivingControls> drivingControls;
     /// The captions of the steering-mode and transmission buttons, which name the mode in use.
     engine::Handle<engine::UiText> steeringModeCaption;
@@ -100,6 +100,8 @@ public:
 
 private:
     void endDialogShown(const engine::ObjectRef& dialog);
+    void placeWheel();
 
     int levelAtStart_ = 0;
+    bool playerLayoutRead_ = false;
 };

@@ -5,7 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include <cmath>
+
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace engine {
 
@@ -14,6 +17,8 @@ namespace {
 // Thumb-sized targets on the canvas's 1280x720 reference, clear of the screen's edges.
 constexpr float kMargin = 36.0f;
 constexpr float kGap = 24.0f;
+constexpr float kSmallestScale = 0.5f;
+constexpr float kScaleStep = 0.05f;
 constexpr float kGasSize = 170.0f;
 constexpr float kBrakeSize = 140.0f;
 constexpr float kHandbrakeSize = 110.0f;
@@ -115,6 +120,13 @@ void DrivingControlsLayout::place(OnScreenSteering mode, const std::string& cont
     ++revision_;
 }
 
+void DrivingControlsLayout::replace(OnScreenSteering mode, const Control& control) {
+    if (control.spots.empty())
+        throw std::invalid_argument("no place given for the control '" + control.name + "'");
+    find(mode, control.name) = control;
+    ++revision_;
+}
+
 void DrivingControlsLayout::place(const std::string& control, const std::vector<Spot>& spots) {
     bool any = false;
     for (OnScreenSteering mode :
@@ -140,19 +152,27 @@ void DrivingControlsLayout::setSafeArea(const Insets& insets) {
     ++revision_;
 }
 
+DrivingControlsLayout::Area DrivingControlsLayout::safeRect(glm::vec2 canvasSize) const {
+    return {{safeArea_.left, safeArea_.bottom}, canvasSize - glm::vec2(safeArea_.right, safeArea_.top)};
+}
+
+glm::vec2 DrivingControlsLayout::shownSize(const Control& c) const {
+    return c.touched ? glm::max(c.scaledSize(), glm::vec2(minimumTouchSize_)) : c.scaledSize();
+}
+
+DrivingControlsLayout::Placed DrivingControlsLayout::at(const Control& c, const Spot& spot,
+                                                        glm::vec2 canvasSize) const {
+    Area area = safeRect(canvasSize);
+    glm::vec2 size = shownSize(c);
+    glm::vec2 pivot = area.low + spot.corner * (area.high - area.low) + spot.position;
+    glm::vec2 min = pivot - spot.corner * size;
+    return Placed{c.name, min, min + size};
+}
+
 std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScreenSteering mode,
                                                                           glm::vec2 canvasSize) const {
-    glm::vec2 low{safeArea_.left, safeArea_.bottom};
-    glm::vec2 high = canvasSize - glm::vec2(safeArea_.right, safeArea_.top);
-    auto at = [&](const Control& c, const Spot& spot) {
-        glm::vec2 size = c.touched ? glm::max(c.size, glm::vec2(minimumTouchSize_)) : c.size;
-        glm::vec2 pivot = low + spot.corner * (high - low) + spot.position;
-        glm::vec2 min = pivot - spot.corner * size;
-        return Placed{c.name, min, min + size};
-    };
-    auto inside = [&](const Placed& p) {
-        return p.min.x >= low.x && p.min.y >= low.y && p.max.x <= high.x && p.max.y <= high.y;
-    };
+    Area area = safeRect(canvasSize);
+    auto inside = [&](const Placed& p) { return area.contains(p); };
 
     std::vector<Placed> placed;
     for (const Control& c : controls(mode)) {
@@ -160,7 +180,7 @@ std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScre
         for (const Spot& spot : c.spots) {
             // Along its edge first; where the row is full, up over what is in the way.
             for (glm::vec2 away : {yieldDirection(spot.corner), glm::vec2(0.0f, 1.0f)}) {
-                std::optional<Placed> p = slideClear(at(c, spot), away, placed, inside);
+                std::optional<Placed> p = slideClear(at(c, spot, canvasSize), away, placed, inside);
                 if (p) {
                     placed.push_back(*p);
                     fitted = true;
@@ -169,9 +189,175 @@ std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScre
             }
             if (fitted) break;
         }
-        if (!fitted) placed.push_back(at(c, c.spots.front()));
+        if (!fitted) placed.push_back(at(c, c.spots.front(), canvasSize));
     }
     return placed;
+}
+
+float DrivingControlsLayout::scaleOfStep(int step) {
+    return kSmallestScale + kScaleStep * static_cast<float>(std::clamp(step, 0, kScaleSteps));
+}
+
+int DrivingControlsLayout::stepOfScale(float scale) {
+    if (!(scale == scale)) return stepOfScale(1.0f);
+    float steps = std::round((scale - kSmallestScale) / kScaleStep);
+    return static_cast<int>(std::clamp(steps, 0.0f, static_cast<float>(kScaleSteps)));
+}
+
+bool DrivingControlsLayout::clear(const Placed& p, const std::vector<Placed>& others) const {
+    // The same hair under the gap that arranging allows, so a legal layout arranges as it stands.
+    float clearance = gap_ - 0.01f;
+    return std::none_of(others.begin(), others.end(), [&](const Placed& q) {
+        return q.name != p.name && p.overlaps(Placed{q.name, q.min - clearance, q.max + clearance});
+    });
+}
+
+bool DrivingControlsLayout::legal(OnScreenSteering mode, glm::vec2 canvasSize) const {
+    Area area = safeRect(canvasSize);
+    std::vector<Placed> placed;
+    for (const Control& c : controls(mode)) placed.push_back(at(c, c.spots.front(), canvasSize));
+    return std::all_of(placed.begin(), placed.end(), [&](const Placed& p) {
+        return area.contains(p) && clear(p, placed);
+    });
+}
+
+DrivingControlsLayout::Spot DrivingControlsLayout::spotFor(const Placed& place, glm::vec2 canvasSize) const {
+    Area area = safeRect(canvasSize);
+    glm::vec2 extent = area.high - area.low;
+    glm::vec2 centre = place.center() - area.low;
+    // Pinned by the nearest of the bottom corners (or the bottom middle), so it keeps its distance from
+    // that side on any screen; thumbs reach up from the bottom edge, so that is the edge to keep.
+    glm::vec2 corner{centre.x < extent.x / 3.0f ? 0.0f : centre.x > extent.x * 2.0f / 3.0f ? 1.0f : 0.5f, 0.0f};
+    glm::vec2 size = place.max - place.min;
+    return Spot{corner, place.min + corner * size - (area.low + corner * extent)};
+}
+
+DrivingControlsLayout::Control& DrivingControlsLayout::find(OnScreenSteering mode, const std::string& control) {
+    std::vector<Control>& controls = modes_.at(index(mode));
+    auto found =
+        std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == control; });
+    if (found == controls.end())
+        throw std::invalid_argument("this steering mode shows no control '" + control + "'");
+    return *found;
+}
+
+void DrivingControlsLayout::pin(OnScreenSteering mode, glm::vec2 canvasSize) {
+    std::vector<Placed> placed = arrange(mode, canvasSize);
+    std::vector<Control>& controls = modes_.at(index(mode));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        Spot spot = spotFor(placed[i], canvasSize);
+        spot.position = glm::round(spot.position);
+        controls[i].spots = {spot};
+    }
+}
+
+std::optional<DrivingControlsLayout::Spot> DrivingControlsLayout::nearestLegal(const Control& c,
+                                                                                 const Placed& wanted,
+                                                                                 glm::vec2 canvasSize,
+                                                                                 OnScreenSteering mode) const {
+    Area area = safeRect(canvasSize);
+    glm::vec2 size = wanted.max - wanted.min;
+    if (size.x > area.high.x - area.low.x || size.y > area.high.y - area.low.y) return std::nullopt;
+    // Pinned, every other control stands on its one spot.
+    std::vector<Placed> others;
+    for (const Control& o : controls(mode))
+        if (o.name != c.name) others.push_back(at(o, o.spots.front(), canvasSize));
+
+    auto clampedIn = [&](Placed p) {
+        glm::vec2 min = glm::clamp(p.min, area.low, area.high - size);
+        return Placed{p.name, min, min + size};
+    };
+    // Where it was wanted, then beside each control in the way, then beside what is in the way there.
+    std::vector<Placed> candidates{clampedIn(wanted)};
+    for (int round = 0; round < 2; ++round) {
+        std::vector<Placed> beside;
+        for (const Placed& p : candidates)
+            for (const Placed& o : others) {
+                if (clear(p, {o})) continue;
+                for (glm::vec2 min : {glm::vec2(o.min.x - gap_ - size.x, p.min.y), glm::vec2(o.max.x + gap_, p.min.y),
+                                      glm::vec2(p.min.x, o.min.y - gap_ - size.y), glm::vec2(p.min.x, o.max.y + gap_)})
+                    beside.push_back(clampedIn(Placed{p.name, min, min + size}));
+            }
+        candidates.insert(candidates.end(), beside.begin(), beside.end());
+    }
+
+    std::optional<Spot> best;
+    float bestDistance = 0.0f;
+    for (const Placed& candidate : candidates) {
+        Spot spot = spotFor(candidate, canvasSize);
+        // Stored positions are whole design pixels: of the four roundings, keep the nearest legal one.
+        for (int rounding = 0; rounding < 4; ++rounding) {
+            glm::vec2 down = glm::floor(spot.position), up = glm::ceil(spot.position);
+            Spot whole{spot.corner, {rounding & 1 ? up.x : down.x, rounding & 2 ? up.y : down.y}};
+            Placed p = at(c, whole, canvasSize);
+            if (!area.contains(p) || !clear(p, others)) continue;
+            glm::vec2 d = p.center() - wanted.center();
+            float distance = d.x * d.x + d.y * d.y;
+            if (!best || distance < bestDistance) {
+                best = whole;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+DrivingControlsLayout::Edit DrivingControlsLayout::move(OnScreenSteering mode, const std::string& control,
+                                                        glm::vec2 centre, glm::vec2 canvasSize) {
+    find(mode, control);
+    pin(mode, canvasSize);
+    Control& c = find(mode, control);
+    glm::vec2 half = shownSize(c) * 0.5f;
+    Placed wanted{c.name, centre - half, centre + half};
+    std::optional<Spot> spot = nearestLegal(c, wanted, canvasSize, mode);
+    ++revision_;
+    if (!spot) return Edit::Refused;
+    c.spots = {*spot};
+    glm::vec2 miss = at(c, *spot, canvasSize).center() - centre;
+    // Whole pixels are as near as a wish gets.
+    return std::abs(miss.x) <= 1.0f && std::abs(miss.y) <= 1.0f ? Edit::Done : Edit::Clamped;
+}
+
+DrivingControlsLayout::Edit DrivingControlsLayout::resize(OnScreenSteering mode, const std::string& control,
+                                                          float scale, glm::vec2 canvasSize) {
+    find(mode, control);
+    pin(mode, canvasSize);
+    Control& c = find(mode, control);
+    int step = stepOfScale(scale);
+    // No smaller than a thumb hits: the smallest whole step whose sides both reach the minimum.
+    if (c.touched)
+        while (step < kScaleSteps && glm::any(glm::lessThan(c.size * scaleOfStep(step), glm::vec2(minimumTouchSize_))))
+            ++step;
+    bool asked = std::abs(scaleOfStep(step) - scale) < kScaleStep * 0.5f;
+    Placed before = at(c, c.spots.front(), canvasSize);
+    float kept = c.scale;
+    c.scale = scaleOfStep(step);
+    glm::vec2 half = shownSize(c) * 0.5f;
+    Placed wanted{c.name, before.center() - half, before.center() + half};
+    std::optional<Spot> spot = nearestLegal(c, wanted, canvasSize, mode);
+    ++revision_;
+    if (!spot) {
+        c.scale = kept;
+        return Edit::Refused;
+    }
+    c.spots = {*spot};
+    glm::vec2 moved = at(c, *spot, canvasSize).center() - before.center();
+    return asked && std::abs(moved.x) <= 1.0f && std::abs(moved.y) <= 1.0f ? Edit::Done : Edit::Clamped;
+}
+
+void DrivingControlsLayout::mirror() {
+    for (std::vector<Control>& controls : modes_)
+        for (Control& c : controls)
+            for (Spot& spot : c.spots) {
+                spot.corner.x = 1.0f - spot.corner.x;
+                spot.position.x = -spot.position.x;
+            }
+    ++revision_;
+}
+
+void DrivingControlsLayout::takePlaces(const DrivingControlsLayout& other) {
+    modes_ = other.modes_;
+    ++revision_;
 }
 
 }  // namespace engine

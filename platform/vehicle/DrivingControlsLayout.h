@@ -23,18 +23,34 @@ namespace engine {
 /// a centred one upwards) until it is clear by `gap`; when it would leave the safe area that way it slides
 /// up from its place instead, and then tries its next place. Only when no place fits does it keep its
 /// first, overlapping.
+///
+/// A player's edits (move, resize, mirror) go through this class alone, so no screen that offers them can
+/// leave a layout the HUD cannot use: an edit pins the mode's controls where they stand, then puts the
+/// edited one at the legal place nearest to the wish (inside the safe area, a gap clear of every other,
+/// no smaller than the minimum touch size), or refuses when there is none.
 class DrivingControlsLayout {
 public:
     struct Spot {
         glm::vec2 corner{
             0.0f};  ///< 0..1 on each axis: (0,0) lower left, (1,0) lower right, (0.5,0) bottom middle
         glm::vec2 position{0.0f};  ///< design pixels from that corner
+        bool operator==(const Spot&) const = default;
     };
     struct Control {
         std::string name;  ///< the widget's object name under "OnScreenControls"
         glm::vec2 size{0.0f};
         std::vector<Spot> spots;
         bool touched = true;  ///< a finger works it (the speedometer only shows), so it obeys the minimum
+        /// The player's resize of `size`: scaleOfStep of a whole step between the smallest and largest.
+        float scale = 1.0f;
+        glm::vec2 scaledSize() const { return size * scale; }
+        bool operator==(const Control&) const = default;
+    };
+    /// What an edit did.
+    enum class Edit {
+        Done,     ///< as asked
+        Clamped,  ///< to the nearest legal place or size
+        Refused   ///< nothing changed: no legal place is left
     };
     /// The screen's unsafe margins (a notch, rounded corners, a home bar), design pixels.
     struct Insets {
@@ -58,6 +74,9 @@ public:
     /// Replaces the places of one control in one mode (the HUD moves the brake to the corner for tilt
     /// steering, say). Throws std::invalid_argument when the mode has no such control or `spots` is empty.
     void place(OnScreenSteering mode, const std::string& control, std::vector<Spot> spots);
+    /// Sets one control's places and size as given, unchecked (legal() tells whether they fit): for a
+    /// layout read back from storage. Throws std::invalid_argument when the mode shows no such control.
+    void replace(OnScreenSteering mode, const Control& control);
     /// The same for every mode that shows the control.
     void place(const std::string& control, const std::vector<Spot>& spots);
 
@@ -75,7 +94,48 @@ public:
     /// Changes with every place(), so a user can tell when to arrange again.
     int revision() const { return revision_; }
 
+    // The player's edits; `canvasSize` is the canvas the player sees them on.
+    /// Resizing goes in whole steps of 5 % of the kit's size, from half to twice it.
+    static constexpr int kScaleSteps = 30;
+    static float scaleOfStep(int step);
+    /// The nearest whole step, clamped to 0..kScaleSteps.
+    static int stepOfScale(float scale);
+    /// Moves a control's centre to `centre` (canvas design pixels), or as near to it as is legal.
+    /// Throws std::invalid_argument when the mode shows no such control.
+    Edit move(OnScreenSteering mode, const std::string& control, glm::vec2 centre, glm::vec2 canvasSize);
+    /// Resizes a control about its centre to the step nearest `scale` (clamped to the steps and the
+    /// minimum touch size), moving it as little as needed to stay legal.
+    Edit resize(OnScreenSteering mode, const std::string& control, float scale, glm::vec2 canvasSize);
+    /// Left for right in every mode, within the safe area: a layout for the left hand. It keeps a legal
+    /// layout legal, and mirroring twice gives the layout back.
+    void mirror();
+    /// Every control of the mode at its first place, inside the safe area and a gap clear of every other:
+    /// a layout as the player leaves it. (The kit's own need not be: arranging slides its controls apart.)
+    bool legal(OnScreenSteering mode, glm::vec2 canvasSize) const;
+    /// The other layout's controls, keeping this one's screen (safe area, minimum touch size).
+    void takePlaces(const DrivingControlsLayout& other);
+    bool samePlaces(const DrivingControlsLayout& other) const { return modes_ == other.modes_; }
+    /// Every control of the mode to the one spot where it stands now, at a whole design pixel.
+    void pin(OnScreenSteering mode, glm::vec2 canvasSize);
+    /// The spot that puts a rectangle of this size where `place` is, pinned by the nearest bottom corner
+    /// or the bottom middle.
+    Spot spotFor(const Placed& place, glm::vec2 canvasSize) const;
+
 private:
+    struct Area {
+        glm::vec2 low, high;
+        bool contains(const Placed& p) const {
+            return p.min.x >= low.x && p.min.y >= low.y && p.max.x <= high.x && p.max.y <= high.y;
+        }
+    };
+    Area safeRect(glm::vec2 canvasSize) const;
+    glm::vec2 shownSize(const Control& c) const;
+    Placed at(const Control& c, const Spot& spot, glm::vec2 canvasSize) const;
+    bool clear(const Placed& p, const std::vector<Placed>& others) const;
+    Control& find(OnScreenSteering mode, const std::string& control);
+    std::optional<Spot> nearestLegal(const Control& c, const Placed& wanted, glm::vec2 canvasSize,
+                                     OnScreenSteering mode) const;
+
     std::optional<Placed> slideClear(Placed p, glm::vec2 away, const std::vector<Placed>& placed,
                                      const std::function<bool(const Placed&)>& inside) const;
 

@@ -82,32 +82,50 @@ float pedal(const Handle<UiButton>& button) {
 
 }  // namespace
 
-OnScreenDrivingControls& OnScreenDrivingControls::build(SceneObject& canvasObject,
-                                                        DrivingControls& controls) {
+OnScreenDrivingControls& OnScreenDrivingControls::buildWidgets(SceneObject& canvasObject) {
     // Built inactive, so nothing wakes up before it is wired.
     SceneObject& root = canvasObject.createChild("OnScreenControls", false);
     root.addComponent<UiRect>().stretchToParent();
     auto& hud = root.addComponent<OnScreenDrivingControls>();
-    hud.controls_ = controls;
 
     hud.gas_ = roundButton(root, "Gas", UiIcon::Gas, ui_palette::kGo);
     hud.brake_ = roundButton(root, "Brake", UiIcon::Brake, ui_palette::kStop);
     hud.handbrake_ = roundButton(root, "Handbrake", UiIcon::Handbrake);
     hud.gearUp_ = roundButton(root, "GearUp", UiIcon::ArrowUp);
     hud.gearDown_ = roundButton(root, "GearDown", UiIcon::ArrowDown);
-    hud.gearUp_->onClick.bind(controls, "gearUp");
-    hud.gearDown_->onClick.bind(controls, "gearDown");
     hud.steerLeft_ = roundButton(root, "SteerLeft", UiIcon::ArrowLeft);
     hud.steerRight_ = roundButton(root, "SteerRight", UiIcon::ArrowRight);
     hud.wheel_ = OnScreenSteeringWheel::build(root, "Wheel", controlSize("Wheel").x);
 
     hud.dial_ = SpeedometerDial::build(root, "Speedometer", controlSize("Speedometer").x);
+    return hud;
+}
 
+OnScreenDrivingControls& OnScreenDrivingControls::build(SceneObject& canvasObject,
+                                                        DrivingControls& controls) {
+    OnScreenDrivingControls& hud = buildWidgets(canvasObject);
+    hud.controls_ = controls;
+    hud.gearUp_->onClick.bind(controls, "gearUp");
+    hud.gearDown_->onClick.bind(controls, "gearDown");
     hud.showWidgets(steeringFor(KitSettings::of(canvasObject.engine())), nullptr);
     hud.fitThumbs();
     hud.arrange();
-    root.setActive(true);
+    hud.object().setActive(true);
     return hud;
+}
+
+OnScreenDrivingControls& OnScreenDrivingControls::buildPreview(SceneObject& canvasObject, OnScreenSteering mode) {
+    OnScreenDrivingControls& hud = buildWidgets(canvasObject);
+    hud.preview(mode);
+    hud.fitThumbs();
+    hud.arrange();
+    hud.object().setActive(true);
+    return hud;
+}
+
+void OnScreenDrivingControls::preview(OnScreenSteering mode) {
+    previewing_ = mode;
+    showWidgets(mode, nullptr);
 }
 
 void OnScreenDrivingControls::OnEnable() {
@@ -124,6 +142,11 @@ void OnScreenDrivingControls::OnDisable() {
 }
 
 void OnScreenDrivingControls::Update() {
+    if (previewing_) {
+        fitThumbs();
+        arrange();
+        return;
+    }
     const KitSettings& kit = KitSettings::of(engine());
     DrivingControls* controls = controls_.get();
     VehicleController* vehicle = controls ? controls->vehicle() : nullptr;
@@ -143,10 +166,10 @@ void OnScreenDrivingControls::showWidgets(OnScreenSteering steering, const Vehic
     setShown(steerLeft_, steering == OnScreenSteering::Buttons);
     setShown(steerRight_, steering == OnScreenSteering::Buttons);
     setShown(wheel_, steering == OnScreenSteering::Wheel && !gameWheel);
-    bool gears = vehicle && !vehicle->automaticGearbox();
+    bool gears = previewing_.has_value() || (vehicle && !vehicle->automaticGearbox());
     setShown(gearUp_, gears);
     setShown(gearDown_, gears);
-    setShown(dial_, vehicle != nullptr);
+    setShown(dial_, previewing_.has_value() || vehicle != nullptr);
 }
 
 const UiCanvas* OnScreenDrivingControls::canvas() const {
@@ -160,9 +183,13 @@ void OnScreenDrivingControls::fitThumbs() {
     if (float thumb = onCanvas ? thumbDesignPixels(*onCanvas) : 0.0f; thumb > 0.0f) layout_.setMinimumTouchSize(thumb);
 }
 
-void OnScreenDrivingControls::arrange() {
+glm::vec2 OnScreenDrivingControls::canvasSize() const {
     const UiCanvas* onCanvas = canvas();
-    glm::vec2 size = onCanvas ? onCanvas->size() : glm::vec2(UiScreen::kDefaultWidth, UiScreen::kDefaultHeight);
+    return onCanvas ? onCanvas->size() : glm::vec2(UiScreen::kDefaultWidth, UiScreen::kDefaultHeight);
+}
+
+void OnScreenDrivingControls::arrange() {
+    glm::vec2 size = canvasSize();
     if (arranged_ && arrangedFor_ == steering_ && arrangedSize_ == size &&
         arrangedRevision_ == layout_.revision())
         return;
@@ -177,8 +204,9 @@ void OnScreenDrivingControls::arrange() {
         if (!rect) continue;
         auto control = std::find_if(shown.begin(), shown.end(),
                                     [&](const DrivingControlsLayout::Control& c) { return c.name == p.name; });
-        // A control grown to the thumb's size scales as a whole, its icon and rim with it.
-        if (control != shown.end() && control->touched) rect->localScale = (p.max - p.min) / control->size;
+        // A control resized by the player or grown to the thumb's size scales as a whole, its icon and
+        // rim with it.
+        if (control != shown.end()) rect->localScale = (p.max - p.min) / control->size;
         // Pinned by its centre, so the wheel turns in place; a widget shorter than its place (the
         // speedometer under its badge) stands on the place's bottom edge.
         rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -39,12 +40,19 @@ public:
     /// name: "Gas", "Brake", "Handbrake", "SteerLeft", "SteerRight", "Wheel", "GearUp", "GearDown" and
     /// "Speedometer" (a SpeedometerDial: its figures on it, "Speedometer/Unit", the gear in "Speedometer/Gear").
     static OnScreenDrivingControls& build(SceneObject& canvasObject, DrivingControls& controls);
+    /// The same widgets as a picture for a layout editor: they drive nothing and show every control of
+    /// the mode they preview (the gears and the speedometer too), whatever KitSettings say.
+    static OnScreenDrivingControls& buildPreview(SceneObject& canvasObject, OnScreenSteering mode);
+    /// Shows another mode's controls; only for a preview.
+    void preview(OnScreenSteering mode);
 
     /// The steering control on show.
     OnScreenSteering steering() const { return steering_; }
     /// Where the controls go; changes apply in the next frame.
     DrivingControlsLayout& layout() { return layout_; }
     const DrivingControlsLayout& layout() const { return layout_; }
+    /// The canvas's size in design pixels, which the layout is arranged on.
+    glm::vec2 canvasSize() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,6 +60,7 @@ public:
     void inspect(InspectFields& out) const override;
 
 private:
+    static OnScreenDrivingControls& buildWidgets(SceneObject& canvasObject);
     void showWidgets(OnScreenSteering steering, const VehicleController* vehicle);
     void feedControls(DrivingControls& controls) const;
     void showSpeed(const VehicleController& vehicle, const KitSettings& kit);
@@ -68,6 +77,7 @@ private:
     Handle<OnScreenSteeringWheel> wheel_;
     Handle<SpeedometerDial> dial_;
     OnScreenSteering steering_ = OnScreenSteering::Buttons;
+    std::optional<OnScreenSteering> previewing_;
     DrivingControlsLayout layout_ = DrivingControlsLayout::standard();
     bool arranged_ = false;
     OnScreenSteering arrangedFor_ = OnScreenSteering::Buttons;

@@ -13,6 +13,8 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/gameplay/LevelRecordRow.h"
 #include "scenes/gameplay/MiniMapBuilder.h"
+#include "Scripts/DefaultTouchLayout.h"
+#include "Scripts/TouchLayoutPrefs.h"
 #include "tests/Scripts/HudFixture.h"
 
 namespace gametest {
@@ -72,6 +74,17 @@ protected:
         float right = static_cast<float>(screen.width()) - margin;
         return {"MiniMap", {right - side, margin}, {right, margin + side}};
     }
+
+    static void expectApartOnScreen(const std::vector<Box>& boxes, glm::vec2 screen) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].min.x, 0.0f) << boxes[i].name;
+            EXPECT_GE(boxes[i].min.y, 0.0f) << boxes[i].name;
+            EXPECT_LE(boxes[i].max.x, screen.x) << boxes[i].name;
+            EXPECT_LE(boxes[i].max.y, screen.y) << boxes[i].name;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;
+        }
+    }
 };
 
 TEST_F(HudLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnCommonPhoneShapes) {
@@ -98,14 +111,7 @@ TEST_F(HudLayoutTest, NoTwoControlsOverlapInAnySteeringModeOnCommonPhoneShapes) 
                 EXPECT_EQ(std::count(names.begin(), names.end(), "SteeringWheel"), steering == 1 ? 1 : 0);
                 EXPECT_EQ(std::count(names.begin(), names.end(), "Handbrake"), manual ? 0 : 1);
                 EXPECT_EQ(std::count(names.begin(), names.end(), "GearUp"), manual ? 1 : 0);
-                for (std::size_t i = 0; i < boxes.size(); ++i) {
-                    EXPECT_GE(boxes[i].min.x, 0.0f) << boxes[i].name;
-                    EXPECT_GE(boxes[i].min.y, 0.0f) << boxes[i].name;
-                    EXPECT_LE(boxes[i].max.x, static_cast<float>(shape.width)) << boxes[i].name;
-                    EXPECT_LE(boxes[i].max.y, static_cast<float>(shape.height)) << boxes[i].name;
-                    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                        EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;
-                }
+                expectApartOnScreen(boxes, glm::vec2(static_cast<float>(shape.width), static_cast<float>(shape.height)));
             }
         }
     }
@@ -191,6 +197,33 @@ TEST_F(HudLayoutTest, TheBrakeGoesUnderTheLeftThumbOnlyWhenTiltSteers) {
         glm::vec2 brake = *engine::UiEventSystem::centreOf(at("OnScreenControls/Brake"));
         EXPECT_EQ(brake.x < 640.0f, steering == 3) << steering;
     }
+}
+
+TEST_F(HudLayoutTest, AStoredLeftHandedLayoutDrivesTheHudInEverySteeringMode) {
+    engine::DrivingControlsLayout leftHanded = DefaultTouchLayout::build();
+    leftHanded.mirror();
+    leftHanded.resize(engine::OnScreenSteering::Wheel, "Wheel", 0.8f, {1280.0f, 720.0f});
+    ASSERT_TRUE(TouchLayoutPrefs::save(*prefs, leftHanded, {1280.0f, 720.0f}));
+    for (int steering : {1, 2, 3}) {
+        SCOPED_TRACE("steering " + std::to_string(steering));
+        prefs->setInt("SteeringControlType", steering);
+        startLevel();
+        frames(1);
+        auto centreOf = [&](const char* path) { return engine::UiEventSystem::centreOf(at(path))->x; };
+        EXPECT_LT(centreOf("OnScreenControls/Gas"), 640.0f);
+        if (steering == 1) {
+            EXPECT_GT(centreOf("OnScreenControls/SteeringWheel"), 640.0f) << "the HUD's wheel follows the layout";
+            auto corners = at("OnScreenControls/SteeringWheel").getComponent<engine::UiRect>()->placement()->screenCorners();
+            EXPECT_NEAR(corners[2].x - corners[1].x, 280.0f * 0.8f, 1.0f);
+        }
+        if (steering == 2) {
+            EXPECT_GT(centreOf("OnScreenControls/SteerRight"), 640.0f);
+        }
+        std::vector<Box> boxes = controlsOnScreen();
+        boxes.push_back(minimap());
+        expectApartOnScreen(boxes, {1280.0f, 720.0f});
+    }
+    EXPECT_FALSE(engine.log().contains("touch layout"));
 }
 
 TEST_F(HudLayoutTest, InTheWheelModeTheHudsWheelSteersTheCar) {

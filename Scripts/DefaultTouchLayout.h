@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/vehicle/DrivingControlsLayout.h"
+
+/// The driving controls as the gameplay HUD lays them out until the player edits them: the kit's layout
+/// with the brake beside the gas, or under the free left thumb when tilting steers.
+struct DefaultTouchLayout {
+    static engine::DrivingControlsLayout build();
+};
