@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scripts/CameraControler.h"
+#include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/FPSDisplay.h"
 #include "Scripts/Generic_UI_Controllers.h"
 #include "Scripts/HudTouchLayout.h"
@@ -38,8 +39,6 @@ constexpr float kEdge = 28.0f;
 constexpr float kRoundButton = 84.0f;
 constexpr float kButtonGap = 18.0f;
 constexpr glm::vec2 kDialogButton{160.0f, 72.0f};
-constexpr float kGearsFromRight = 230.0f;
-constexpr float kGearsFromBottom = 230.0f;
 constexpr glm::vec2 kDialogPanel{600.0f, 430.0f};
 
 /// The HUD's steering wheel: a disc that takes the finger, under rim, spokes, hub and a mark at the top,
@@ -249,11 +248,7 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
 
     engine::OnScreenDrivingControls& kit = engine::OnScreenDrivingControls::build(canvas, controls);
     SceneObject& controlsRoot = kit.object();
-    // Stacked over the handbrake, the gear buttons would reach up under the minimap on a wide phone;
-    // beside the handbrake's row, over the brake, they stay low and still under the right thumb.
-    using Spot = engine::DrivingControlsLayout::Spot;
-    kit.layout().place("GearUp", {Spot{kBottomRight, {-kGearsFromRight, kGearsFromBottom}}});
-    kit.layout().place("GearDown", {Spot{kBottomRight, {-(kGearsFromRight + kRoundButton + kButtonGap), kGearsFromBottom}}});
+    kit.layout().takePlaces(DefaultTouchLayout::build());
     SceneObject& wheel = steeringWheel(controlsRoot, kit, uiCanvas.size());
     wheel.setActive(false);
     wheelScript.UI_Element = wheel.getComponent<engine::UiImage>();
