@@ -18,20 +18,14 @@ void Log::write(std::string_view line) {
         file_ << line << '\n';
         file_.flush();
     }
-    if (capacity_ > 0 && tail_.size() >= capacity_) {
-        // A full tail hands its oldest line's storage to the new one, so steady logging allocates nothing.
-        std::string reused = std::move(tail_.front());
-        tail_.pop_front();
-        reused.assign(line);
-        tail_.push_back(std::move(reused));
-    } else {
+    if (capacity_ == 0) return;
+    if (tail_.size() < capacity_) {
         tail_.emplace_back(line);
+    } else {
+        tail_[oldest_].assign(line);
+        oldest_ = (oldest_ + 1) % tail_.size();
     }
     if (unread_ < tail_.size()) ++unread_;
-    while (tail_.size() > capacity_) {
-        tail_.pop_front();
-        if (unread_ > tail_.size()) unread_ = tail_.size();
-    }
 }
 
 void Log::warn(std::string_view line) { write("warning: " + std::string(line)); }
@@ -51,20 +45,25 @@ void Log::setEcho(Echo echo) {
 
 std::vector<std::string> Log::tail() const {
     std::lock_guard lock(mutex_);
-    return {tail_.begin(), tail_.end()};
+    std::vector<std::string> lines;
+    lines.reserve(tail_.size());
+    for (std::size_t i = 0; i < tail_.size(); ++i) lines.push_back(kept(i));
+    return lines;
 }
 
 std::vector<std::string> Log::takeUnread() {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> lines(tail_.end() - static_cast<std::ptrdiff_t>(unread_), tail_.end());
+    std::vector<std::string> lines;
+    lines.reserve(unread_);
+    for (std::size_t i = tail_.size() - unread_; i < tail_.size(); ++i) lines.push_back(kept(i));
     unread_ = 0;
     return lines;
 }
 
 bool Log::contains(std::string_view needle) const {
     std::lock_guard lock(mutex_);
-    for (const auto& line : tail_)
-        if (line.find(needle) != std::string::npos) return true;
+    for (const auto& held : tail_)
+        if (held.find(needle) != std::string::npos) return true;
     return false;
 }
 

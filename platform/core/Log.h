@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -38,7 +37,13 @@ private:
     mutable std::mutex mutex_;
     Echo echo_;
     std::size_t capacity_;
-    std::deque<std::string> tail_;
+    /// The `i`th line of the tail, oldest first.
+    const std::string& kept(std::size_t i) const { return tail_[(oldest_ + i) % tail_.size()]; }
+
+    // A ring once full: the newest line is written over the oldest, in that line's own storage, so steady
+    // logging allocates nothing.
+    std::vector<std::string> tail_;
+    std::size_t oldest_ = 0;
     std::size_t unread_ = 0;
     std::ofstream file_;
 };
