@@ -76,6 +76,10 @@ void DrivingControls::OnDisable() {
 }
 
 VehicleController* DrivingControls::findPlayer() {
+    // The vehicle found stays the player's while it is active and tagged so: a search of the scene every
+    // frame cost more than driving it.
+    if (VehicleController* kept = vehicle_.get())
+        if (kept->object().compareTag("Player") && kept->object().activeInHierarchy()) return kept;
     SceneObject* player = engine().scenes().findWithTag("Player");
     VehicleController* found = player ? player->getComponent<VehicleController>() : nullptr;
     if (found != vehicle_.get()) {
