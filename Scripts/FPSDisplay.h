@@ -19,4 +19,10 @@ public:
     engine::Handle<engine::UiText> text;
 
     void Update() override;
+
+private:
+    // The figures last written out: once the smoothing settles they stay, and so does the text.
+    float shownMsec_ = -1.0f;
+    float shownFps_ = -1.0f;
+    const engine::UiText* shownOn_ = nullptr;
 };
