@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/StaticValues.h"
+#include "platform/core/TagIndex.h"
 #include "platform/core/Time.h"
 #include "platform/core/WalkBuffers.h"
 
@@ -44,6 +45,7 @@ public:
     RoutineRunner& routines() { return routines_; }
     WalkBuffers& walkBuffers() { return walkBuffers_; }
     ComponentIndex& components() { return components_; }
+    TagIndex& tags() { return tags_; }
 
     template <class T>
     T& get() const {
@@ -82,6 +84,7 @@ private:
     DelayedCalls delayedCalls_;
     RoutineRunner routines_{time_};
     WalkBuffers walkBuffers_;  // before the scenes, whose teardown walks
+    TagIndex tags_;            // before the scenes, whose objects leave it as they go
     std::unique_ptr<SceneManager> scenes_;
     ComponentIndex components_{*scenes_};
     std::vector<Handle<Component>> pendingStarts_;

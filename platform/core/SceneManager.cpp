@@ -54,6 +54,20 @@ void SceneManager::keepAcrossLoads(SceneObject& root) {
 void SceneManager::destroyLater(SceneObject& object) { pendingDestroy_.emplace_back(object); }
 
 SceneObject* SceneManager::findWithTag(std::string_view tag) const {
+    // Most tags are worn by one active object at a time (the player, say): the holders tell which
+    // without a walk. Only when several are active does scene order have to pick the first.
+    if (const std::vector<SceneObject*>* holders = engine_.tags().holders(tag)) {
+        SceneObject* only = nullptr;
+        int active = 0;
+        for (SceneObject* object : *holders) {
+            const Scene* in = &object->scene();
+            if ((in == current_.get() || in == persistent_.get()) && object->activeInHierarchy()) {
+                only = object;
+                ++active;
+            }
+        }
+        if (active <= 1) return only;
+    }
     if (current_)
         if (SceneObject* found = current_->findWithTag(tag)) return found;
     return persistent_->findWithTag(tag);

@@ -13,7 +13,18 @@ SceneObject::SceneObject(std::string name, Scene& scene) : name_(std::move(name)
     engine().components().invalidate();
 }
 
-SceneObject::~SceneObject() { engine().components().invalidate(); }
+SceneObject::~SceneObject() {
+    engine().components().invalidate();
+    engine().tags().remove(tag_, *this);
+}
+
+void SceneObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    TagIndex& tags = engine().tags();
+    tags.remove(tag_, *this);
+    tag_ = std::move(tag);
+    tags.add(tag_, *this);
+}
 
 Engine& SceneObject::engine() const { return scene_->engine(); }
 

@@ -191,6 +191,28 @@ TEST_F(LifecycleTest, FindWithTagReturnsTheFirstActiveObjectInSceneOrder) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->path(), "a/deep");
     EXPECT_EQ(engine.scenes().findWithTag("nothing"), nullptr);
+
+    auto player = [&] {
+        SceneObject* p = engine.scenes().findWithTag("Player");
+        return p ? p->path() : std::string("none");
+    };
+    SceneObject& a = *scene().findRoot("a");
+    SceneObject& b = *scene().findRoot("b");
+    a.setActive(false);
+    EXPECT_EQ(player(), "b") << "the one active holder left";
+    b.setTag("road");
+    EXPECT_EQ(player(), "none") << "a tag taken away";
+    scene().findRoot("hidden")->setActive(true);
+    EXPECT_EQ(player(), "hidden");
+    a.setActive(true);
+    EXPECT_EQ(player(), "hidden") << "first in scene order again";
+    b.setTag("Player");
+    engine.scenes().keepAcrossLoads(b);
+    scene().findRoot("hidden")->destroy();
+    a.findChild("deep")->setTag("Untagged");
+    frames(1);
+    EXPECT_EQ(player(), "b") << "kept across loads, in the persistent scene";
+    EXPECT_EQ(engine.scenes().findWithTag("Untagged")->path(), "a") << "the default tag is searched for too";
 }
 
 TEST_F(LifecycleTest, TemplatesAreBuiltOffSceneAndActivatedInOneStep) {
