@@ -52,6 +52,12 @@ engine::SceneObject& buttonFace(engine::SceneObject& parent, const std::string& 
                                 glm::vec2 position, glm::vec2 size, engine::UiShape shape, glm::vec4 face) {
     engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
     paint(o, shape, face, true);
+    if (shape == engine::UiShape::Circle) {
+        // The faint rim of the driving controls, so a round button keeps its edge over a bright sky.
+        engine::SceneObject& rim = o.createChild("Rim");
+        rim.addComponent<engine::UiRect>().stretchToParent();
+        paint(rim, engine::UiShape::Ring, engine::ui_palette::kRim);
+    }
     return o;
 }
 
@@ -65,7 +71,7 @@ engine::UiButton& bindClick(engine::SceneObject& o, const Binding& binding) {
 /// under it for the caption.
 constexpr float kIconShare = 0.56f;
 constexpr float kCaptionedIconShare = 0.46f;
-constexpr float kCaptionShare = 0.16f;
+constexpr float kCaptionShare = 0.17f;
 
 }  // namespace
 
@@ -92,8 +98,8 @@ engine::UiButton& button(engine::SceneObject& parent, const std::string& name, g
     float side = std::min(size.x, size.y);
     engine::addIcon(o, icon, side * kCaptionedIconShare, engine::ui_palette::kIcon)
         .getComponent<engine::UiRect>()
-        ->anchoredPosition = {0.0f, side * 0.1f};
-    textLine(o, "Caption", uiparts::anchor::kCentre, {0.0f, -side * 0.27f}, {side * 0.9f, side * 0.2f}, caption,
+        ->anchoredPosition = {0.0f, side * 0.11f};
+    textLine(o, "Caption", uiparts::anchor::kCentre, {0.0f, -side * 0.25f}, {side * 0.9f, side * 0.2f}, caption,
              side * kCaptionShare, engine::ui_palette::kSoftText);
     return bindClick(o, binding);
 }

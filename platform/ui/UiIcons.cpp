@@ -120,10 +120,10 @@ SceneObject& addIcon(SceneObject& parent, UiIcon icon, float size, glm::vec4 col
             break;
         case UiIcon::GearLever:
             // The shift pattern behind a stick with a round knob.
-            for (float x : {0.25f, 0.5f, 0.75f}) p.bar({x, 0.3f}, {x, 0.7f}, 0.06f, p.color() * glm::vec4(1, 1, 1, 0.55f));
-            p.bar({0.25f, 0.5f}, {0.75f, 0.5f}, 0.06f, p.color() * glm::vec4(1, 1, 1, 0.55f));
-            p.bar({0.5f, 0.5f}, {0.62f, 0.7f}, 0.1f);
-            p.disc({0.62f, 0.72f}, 0.24f, color);
+            for (float x : {0.22f, 0.5f, 0.78f}) p.bar({x, 0.26f}, {x, 0.7f}, 0.09f, p.color() * glm::vec4(1, 1, 1, 0.6f));
+            p.bar({0.22f, 0.48f}, {0.78f, 0.48f}, 0.09f, p.color() * glm::vec4(1, 1, 1, 0.6f));
+            p.bar({0.5f, 0.48f}, {0.64f, 0.72f}, 0.13f);
+            p.disc({0.64f, 0.74f}, 0.28f, color);
             break;
         case UiIcon::SteeringWheel:
             p.ring({0.5f, 0.5f}, 0.8f);
