@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec2.hpp>
 
 namespace engine {
 
+class GlProgram;
 class Log;
 
 /// An offscreen multisampled colour and depth buffer that a frame is drawn into and then resolved onto
@@ -21,7 +24,7 @@ public:
     int samples() const { return samples_; }
     /// Binds the buffer to draw into (the window's own when multisampling is off), sized to `pixels`.
     void begin(glm::ivec2 pixels);
-    /// Resolves what was drawn onto the window's back buffer.
+    /// Resolves what was drawn onto the window's back buffer (each pixel the mean of its samples).
     void resolve();
 
 private:
@@ -31,6 +34,9 @@ private:
     int samples_ = 1;
     glm::ivec2 size_{0};
     unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
+    std::unique_ptr<GlProgram> resolver_;
+    int frameLocation_ = -1;
+    unsigned vertexArray_ = 0;
 };
 
 }  // namespace engine
