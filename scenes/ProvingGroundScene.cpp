@@ -35,8 +35,10 @@ namespace {
 
 namespace look = engine::scenery_look;
 
-/// The kit's course lies west of the test pieces, clear of them and of the loop's approach and exit.
-constexpr glm::vec3 kSceneryCourse{-215.0f, 0.0f, -40.0f};
+/// The kit's course lies west of the test pieces, clear of them and of the loop's approach and exit,
+/// turned round so that its start, lamps and parking lot are in view ahead of the vehicle's start.
+constexpr glm::vec3 kSceneryCourse{-120.0f, 0.0f, 60.0f};
+constexpr float kSceneryCourseYaw = 180.0f;
 
 /// Solid geometry that looks exactly like its collision: the same generated triangles.
 void showSolid(SceneObject& object, const MeshDesc& mesh, const Material& surface) {
@@ -189,8 +191,7 @@ void buildProvingGround(engine::Scene& scene, const engine::VehicleSettings& veh
     addLoopCourse(scene);
     addRampAndJump(scene);
     addParkingBay(scene);
-    SceneryCourse::build(scene, kSceneryCourse);
-    SceneryCourse::plantWoods(scene, kSceneryCourse + glm::vec3(115.0f, 0.0f, 80.0f), 235.0f, 340.0f, 90);
+    SceneryCourse::build(scene, kSceneryCourse, kSceneryCourseYaw);
     SceneObject& vehicle = addVehicle(scene, vehicleSettings);
     auto& controls = root(scene, "DrivingControls", {0, 0, 0}).addComponent<engine::DrivingControls>();
     addCamera(scene, vehicle);

@@ -32,7 +32,7 @@ struct ProvingGroundLayout {
 
 /// Builds the proving ground (build index 3): flat ground, a ramp, a jump, a radius-6 loop, a row of
 /// trigger gates, a parking bay of trigger volumes, the scenery kit's whole course (SceneryCourse) to the
-/// west of them in a ring of woods, the player's vehicle ("Vehicle", tagged "Player") with its model and
+/// west of them, the player's vehicle ("Vehicle", tagged "Player") with its model and
 /// wheel effects, the driving controls, the day's sun, the kit camera and the way back to the start
 /// ("Reset").
 void buildProvingGround(engine::Scene& scene);

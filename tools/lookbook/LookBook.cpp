@@ -1,6 +1,7 @@
 // Renders the look book: each vehicle in a chase view and a close turntable view, the scenery showcase
-// by day and by night, and the touch controls, as PNGs in the folder given, plus a contact sheet of
-// them all (docs/lookbook.png in the repository). Needs a display: xvfb-run -a -s "-screen 0 1280x720x24".
+// by day and by night, a car sliding with its skid marks and dust, the dressed proving ground, and the
+// touch controls, as PNGs in the folder given, plus a contact sheet of them all (docs/lookbook.png in
+// the repository). Needs a display: xvfb-run -a -s "-screen 0 1280x720x24".
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "platform/render/Image.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/ProvingGroundScene.h"
 #include "scenes/ShowcaseScene.h"
 
 namespace {
@@ -25,7 +28,7 @@ namespace {
 struct Shot {
     std::string file;
     ShowcaseOptions options;
-    enum class View { Chase, Turntable, Overview, NightStreet } view;
+    enum class View { Chase, Turntable, Overview, NightStreet, Slide, ProvingGround } view;
     bool controls = false;
 };
 
@@ -50,7 +53,12 @@ public:
 
     engine::Image take(const Shot& shot) {
         engine::Engine& engine = game_->engine();
-        engine.scenes().registerScene(40, "LookBook", [&](engine::Scene& s) { buildShowcase(s, shot.options); });
+        engine.scenes().registerScene(40, "LookBook", [&](engine::Scene& s) {
+            if (shot.view == Shot::View::ProvingGround)
+                buildProvingGround(s);
+            else
+                buildShowcase(s, shot.options);
+        });
         engine.loadSceneNow(40);
         engine::Scene& scene = *engine.scenes().current();
         scene.findRoot("Canvas")->setActive(shot.controls);
@@ -59,9 +67,13 @@ public:
         engine::SceneObject& rig = *pivot.findChild("CameraRig");
         engine::SceneObject& car = *scene.findRoot("Vehicle");
         bool driving = shot.view == Shot::View::Chase;
-        for (int i = 0; i < (driving ? 150 : 40); ++i) {
-            if (driving) controls->setOverride(i < 110 ? 0.55f : 0.2f, 0.15f, 0.0f);
-            engine.runFrame(1.0 / 60.0);
+        if (shot.view == Shot::View::Slide) {
+            slide(*controls, *car.getComponent<engine::VehicleController>());
+        } else {
+            for (int i = 0; i < (driving ? 150 : 40); ++i) {
+                if (driving) controls->setOverride(i < 110 ? 0.55f : 0.2f, 0.15f, 0.0f);
+                engine.runFrame(1.0 / 60.0);
+            }
         }
         if (shot.view != Shot::View::Chase) {
             pivot.getComponent<engine::VehicleCamera>()->setEnabled(false);
@@ -74,6 +86,14 @@ public:
             } else if (shot.view == Shot::View::Overview) {
                 eye = {26.0f, 16.0f, 62.0f};
                 look = {-14.0f, 0.0f, 10.0f};
+            } else if (shot.view == Shot::View::Slide) {
+                // Behind and to the side, over the marks the slide laid.
+                eye = at + glm::vec3(4.5f, 3.0f, 8.0f);
+                look = at + glm::vec3(-0.5f, 0.2f, 0.0f);
+            } else if (shot.view == Shot::View::ProvingGround) {
+                // High over the test pieces, the kit's course beyond them to the west.
+                eye = {-5.0f, 22.0f, 118.0f};
+                look = {-95.0f, 0.0f, 20.0f};
             } else {
                 eye = at + glm::vec3(-2.5f, 2.2f, 9.0f);
                 look = at + glm::vec3(0.5f, 0.6f, -14.0f);
@@ -90,27 +110,44 @@ public:
     }
 
 private:
+    /// Up to speed down the start straight, then off the throttle onto the handbrake into a turn.
+    void slide(engine::DrivingControls& controls, engine::VehicleController& car) {
+        controls.setEnabled(false);
+        engine::Engine& engine = game_->engine();
+        for (int i = 0; i < 150; ++i) {
+            bool sliding = i >= 105;
+            car.throttleInput = sliding ? 0.0f : 1.0f;
+            car.handbrakeInput = sliding ? 1.0f : 0.0f;
+            car.steerInput = sliding ? 0.6f : 0.0f;
+            engine.runFrame(1.0 / 60.0);
+        }
+    }
+
     std::filesystem::path out_;
     std::unique_ptr<app::GameApp> game_;
     std::unique_ptr<engine::SdlBackend> backend_;
 };
 
+/// The shots shrink by this much on each side on the sheet.
+constexpr int kShrink = 4;
+
 /// Box-filtered to a quarter on each side, placed on the sheet at (column, row).
 void paste(std::vector<std::uint8_t>& sheet, int sheetWidth, const engine::Image& image, int column, int row) {
-    const int w = image.width() / 4, h = image.height() / 4;
+    const int w = image.width() / kShrink, h = image.height() / kShrink;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int sum[3] = {0, 0, 0};
-            for (int dy = 0; dy < 4; ++dy)
-                for (int dx = 0; dx < 4; ++dx) {
-                    glm::u8vec4 p = image.pixel(x * 4 + dx, y * 4 + dy);
+            for (int dy = 0; dy < kShrink; ++dy)
+                for (int dx = 0; dx < kShrink; ++dx) {
+                    glm::u8vec4 p = image.pixel(x * kShrink + dx, y * kShrink + dy);
                     sum[0] += p.r;
                     sum[1] += p.g;
                     sum[2] += p.b;
                 }
             std::size_t at = (static_cast<std::size_t>(row * h + y) * static_cast<std::size_t>(sheetWidth) +
                               static_cast<std::size_t>(column * w + x)) * 4;
-            for (int c = 0; c < 3; ++c) sheet[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / 16);
+            for (int c = 0; c < 3; ++c)
+                sheet[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / (kShrink * kShrink));
             sheet[at + 3] = 255;
         }
 }
@@ -133,12 +170,14 @@ int main(int argc, char** argv) {
     shots.push_back({"scenery-day.png", {"hatchback", cars[0].color, "day"}, Shot::View::Overview});
     shots.push_back({"scenery-night.png", {"hatchback", cars[0].color, "night"}, Shot::View::Overview});
     shots.push_back({"night-street.png", {"muscle", cars[1].color, "night"}, Shot::View::NightStreet});
+    shots.push_back({"slide-day.png", {"sports", cars[3].color, "day"}, Shot::View::Slide});
+    shots.push_back({"proving-ground.png", {}, Shot::View::ProvingGround});
     shots.push_back({"controls.png", {"sports", cars[3].color, "day"}, Shot::View::Chase, true});
 
     LookBook book(out);
-    const int columns = 4, rows = static_cast<int>((shots.size() + 3) / 4);
-    const int sheetWidth = 1280;
-    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(sheetWidth) * 180 * static_cast<std::size_t>(rows) * 4, 24);
+    const int columns = 4, rows = static_cast<int>((shots.size() + columns - 1) / columns);
+    const int sheetWidth = 1280, rowHeight = 720 / kShrink;
+    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(sheetWidth) * rowHeight * static_cast<std::size_t>(rows) * 4, 24);
     for (std::size_t i = 3; i < sheet.size(); i += 4) sheet[i] = 255;
     for (std::size_t i = 0; i < shots.size(); ++i) {
         engine::Image image = book.take(shots[i]);
@@ -147,7 +186,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", shots[i].file.c_str());
     }
     std::string error;
-    if (!engine::Image(sheetWidth, 180 * rows, std::move(sheet)).savePng((out / "lookbook.png").string(), error)) {
+    if (!engine::Image(sheetWidth, rowHeight * rows, std::move(sheet)).savePng((out / "lookbook.png").string(), error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
