@@ -1,6 +1,5 @@
 #include "platform/core/ComponentIndex.h"
 
-#include <atomic>
 #include <utility>
 
 #include "platform/core/SceneManager.h"
@@ -40,11 +39,6 @@ ComponentIndex::View::View(Kind& kind)
 
 ComponentIndex::View::~View() {
     if (--kind_.held == 0) kind_.retired.clear();
-}
-
-std::size_t nextComponentTypeSlot() {
-    static std::atomic<std::size_t> next{0};
-    return next++;
 }
 
 ComponentIndex::View ComponentIndex::withHook(FrameHook hook) { return take(hookSlot(hook), hookTest(hook)); }

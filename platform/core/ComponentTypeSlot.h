@@ -3,17 +3,16 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "platform/core/TypeSlot.h"
+
 namespace engine {
 
 class Component;
 
 /// A small number per component type, for tables indexed by type without typeid.
-std::size_t nextComponentTypeSlot();
-
 template <class T>
 std::size_t componentTypeSlot() {
-    static const std::size_t slot = nextComponentTypeSlot();
-    return slot;
+    return typeSlot<Component, T>();
 }
 
 /// Whether `c` is a T; only ever run while a table of T is (re)made, never per frame.

@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/FrameHooks.h"
 #include "platform/core/TypeName.h"
+#include "platform/core/TypeSlot.h"
 
 namespace engine {
 
@@ -20,19 +20,20 @@ public:
     T& add(std::unique_ptr<T> service) {
         T& ref = *service;
         if constexpr (std::is_base_of_v<FrameHooks, T>) hooks_.push_back(&ref);
-        byType_[typeid(T)] = &ref;
+        place<T>(&ref);
         owned_.push_back(std::shared_ptr<void>(std::move(service)));
         return ref;
     }
     /// Makes an already added service reachable under a base type too (a store under its interface).
     template <class Base, class T>
     void alias(T& service) {
-        byType_[typeid(Base)] = static_cast<Base*>(&service);
+        place<Base>(static_cast<Base*>(&service));
     }
+    /// Game code asks every frame, so this is an index into a table rather than a hash of the type.
     template <class T>
     T* find() const {
-        auto it = byType_.find(typeid(T));
-        return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+        std::size_t slot = typeSlot<Services, T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
     template <class T>
     T& get() const {
@@ -44,13 +45,20 @@ public:
     ~Services() {
         // Tear down in reverse order of creation: later services may use earlier ones.
         hooks_.clear();
-        byType_.clear();
+        bySlot_.clear();
         while (!owned_.empty()) owned_.pop_back();
     }
 
 private:
+    template <class T>
+    void place(T* service) {
+        std::size_t slot = typeSlot<Services, T>();
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = service;
+    }
+
     std::vector<std::shared_ptr<void>> owned_;
-    std::unordered_map<std::type_index, void*> byType_;
+    std::vector<void*> bySlot_;  // by typeSlot<Services, T>
     std::vector<FrameHooks*> hooks_;
 };
 
