@@ -9,6 +9,7 @@
 #include "platform/ui/UiPointerHandler.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
+#include "platform/vehicle/OnScreenDrivingControls.h"
 #include "Scripts/LevelRecord.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/gameplay/LevelRecordRow.h"
@@ -157,6 +158,25 @@ TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAnd
                                           << " by " << (b.max.y - b.min.y) * millimetresPerPixel << " mm";
                 EXPECT_TRUE(onScreen(b)) << o.path() << " leaves the screen";
             }
+        }
+    }
+}
+
+TEST_F(HudLayoutTest, BesideANotchEveryButtonAndReadoutStaysInTheSafeArea) {
+    const engine::DrivingControlsLayout::Insets notch{90.0f, 40.0f, 30.0f, 20.0f};
+    for (const Phone& phone : kPhones) {
+        SCOPED_TRACE(testing::Message() << phone.dpi << " dpi");
+        holdAt(phone);
+        prefs->setInt("SteeringControlType", 2);
+        startLevel();
+        ui().drivingControls->layout().setSafeArea(notch);
+        frames(2);
+        float scale = hud.canvas->getComponent<engine::UiCanvas>()->scaleFactor();
+        for (const Box& b : controlsOnScreen()) {
+            EXPECT_GE(b.min.x, notch.left * scale - 0.5f) << b.name;
+            EXPECT_GE(b.min.y, notch.top * scale - 0.5f) << b.name;
+            EXPECT_LE(b.max.x, static_cast<float>(phone.width) - notch.right * scale + 0.5f) << b.name;
+            EXPECT_LE(b.max.y, static_cast<float>(phone.height) - notch.bottom * scale + 0.5f) << b.name;
         }
     }
 }
