@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -20,7 +21,9 @@ void Log::write(std::string_view line) {
     }
     if (capacity_ == 0) return;
     if (tail_.size() < capacity_) {
-        tail_.emplace_back(line);
+        // Room for a usual line from the start, so that the lines written over it later seldom need more.
+        tail_.emplace_back().reserve(std::max(line.size(), kLineRoom));
+        tail_.back().assign(line);
     } else {
         tail_[oldest_].assign(line);
         oldest_ = (oldest_ + 1) % tail_.size();

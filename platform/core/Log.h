@@ -34,6 +34,8 @@ public:
     bool contains(std::string_view needle) const;
 
 private:
+    static constexpr std::size_t kLineRoom = 80;
+
     mutable std::mutex mutex_;
     Echo echo_;
     std::size_t capacity_;
