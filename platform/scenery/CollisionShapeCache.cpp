@@ -10,15 +10,18 @@ namespace engine {
 
 namespace {
 
-/// FNV-1a over the bytes: equal triangles always hash alike, and a match is still compared in full.
+/// FNV-1a over the 32-bit words of the points and indices: equal triangles always hash alike, and a
+/// match is still compared in full.
 std::uint64_t contentHash(const std::vector<glm::vec3>& vertices, const std::vector<std::uint32_t>& indices) {
     std::uint64_t hash = 14695981039346656037ull;
-    auto mix = [&hash](const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
-    };
-    mix(vertices.data(), vertices.size() * sizeof(glm::vec3));
-    mix(indices.data(), indices.size() * sizeof(std::uint32_t));
+    auto mix = [&hash](std::uint32_t word) { hash = (hash ^ word) * 1099511628211ull; };
+    for (const glm::vec3& v : vertices)
+        for (int axis = 0; axis < 3; ++axis) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v[axis], sizeof bits);
+            mix(bits);
+        }
+    for (std::uint32_t index : indices) mix(index);
     return hash;
 }
 
