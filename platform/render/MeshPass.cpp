@@ -67,14 +67,12 @@ MeshPass::LitProgram::LitProgram(const std::string& fragment)
                     program.location("uSkyHorizon"),
                     program.location("uCameraPosition"),
                     program.location("uShadowMap"),
-                    program.location("uShadowTexel"),
                     program.location("uNoise"),
                     program.location("uFogColor"),
                     program.location("uFogRange"),
                     program.location("uNearLightViewProjection"),
                     program.location("uNearNormalOffset"),
                     program.location("uNearShadowMap"),
-                    program.location("uNearShadowTexel"),
                     program.location("uLocalCount"),
                     program.location("uLocalPosition[0]"),
                     program.location("uLocalColor[0]"),
@@ -119,12 +117,10 @@ void MeshPass::setFrameUniforms(const LitProgram& p, const MeshLighting& lightin
     GlProgram::set(at.nearShadowMap, kNearShadowTextureUnit);
     if (lighting.shadowMap) {
         GlProgram::set(at.lightViewProjection, lighting.lightViewProjection);
-        GlProgram::set(at.shadowTexel, 1.0f / static_cast<float>(lighting.shadowMap->texels()));
         GlProgram::set(at.normalOffset, lighting.shadowTexelWorld * 1.5f);
     }
     if (lighting.nearShadowMap) {
         GlProgram::set(at.nearLightViewProjection, lighting.nearLightViewProjection);
-        GlProgram::set(at.nearShadowTexel, 1.0f / static_cast<float>(lighting.nearShadowMap->texels()));
         GlProgram::set(at.nearNormalOffset, lighting.nearShadowTexelWorld * 1.5f);
     }
     GlProgram::set(at.noise, kNoiseTextureUnit);

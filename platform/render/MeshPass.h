@@ -61,8 +61,8 @@ private:
         int model, normalMatrix, viewProjection, lightViewProjection, normalOffset;
         int color, emissive, detail, lightDirection, lightColor;
         int ambientSky, ambientGround, skyTop, skyHorizon, cameraPosition;
-        int shadowMap, shadowTexel, noise, fogColor, fogRange;
-        int nearLightViewProjection, nearNormalOffset, nearShadowMap, nearShadowTexel;
+        int shadowMap, noise, fogColor, fogRange;
+        int nearLightViewProjection, nearNormalOffset, nearShadowMap;
         int localCount, localPosition, localColor, localDirection;
     };
     GlProgram depth_;

@@ -53,9 +53,7 @@ uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform sampler2DShadow uNearShadowMap;
-uniform float uNearShadowTexel;
 uniform sampler2D uNoise;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
@@ -68,24 +66,16 @@ out vec4 fragColor;
 const int PLAIN = 0, PAINT = 1, GLASS = 2, METAL = 3, RUBBER = 4, ASPHALT = 5, ROAD = 6, GRASS = 7,
           CONCRETE = 8, CHEVRONS = 9, KERB = 10, CHECKER = 11;
 
-float visibility(sampler2DShadow map, vec4 clip, float texel) {
+// One linearly filtered comparison: a 2x2 filtered lookup. The sharp map's texels are a few pixels wide
+// where the car is seen from the chase view, so its edge is crisp without jagged steps.
+float visibility(sampler2DShadow map, vec4 clip) {
     vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
-    if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
-    // Four filtered taps, each a 2x2 comparison already: crisp edges that are not jagged.
-    float sum = 0.0;
-    sum += texture(map, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    sum += texture(map, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    sum += texture(map, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    sum += texture(map, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    return sum * 0.25;
+    return p.z >= 1.0 ? 1.0 : texture(map, p);
 }
 
-// Static scenery's shadow from the wide map (one filtered tap is enough at its softness); what moves
-// (the car) from the sharp map around the view.
+// Static scenery's shadow from the wide map; what moves (the car) from the sharp map around the view.
 float sunVisibility() {
-    vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
-    float wide = p.z >= 1.0 ? 1.0 : texture(uShadowMap, p);
-    return wide * visibility(uNearShadowMap, vNearLightClip, uNearShadowTexel);
+    return visibility(uShadowMap, vLightClip) * visibility(uNearShadowMap, vNearLightClip);
 }
 
 // 1 on a painted band of `halfWidth` either side of 0, with an antialiased edge.
