@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -24,26 +25,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Percentiles {
-    double median, p99;
+struct Frames {
+    std::vector<double> ms;  ///< wall time of each frame
+    double cpuMs = 0.0;      ///< processor time a frame, all threads (the software renderer's included)
 };
 
-Percentiles percentiles(std::vector<double> ms) {
+struct Percentiles {
+    double median, p99, cpu;
+};
+
+Percentiles percentiles(Frames frames) {
+    std::vector<double>& ms = frames.ms;
     std::sort(ms.begin(), ms.end());
     auto at = [&](double share) { return ms[static_cast<std::size_t>(share * double(ms.size() - 1))]; };
-    return {at(0.5), at(0.99)};
+    return {at(0.5), at(0.99), frames.cpuMs};
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 template <typename Frame>
-std::vector<double> time(int frames, Frame frame) {
-    std::vector<double> ms;
-    ms.reserve(static_cast<std::size_t>(frames));
+Frames time(int frames, Frame frame) {
+    Frames out;
+    out.ms.reserve(static_cast<std::size_t>(frames));
+    double cpuStart = processCpuMs();
     for (int i = 0; i < frames; ++i) {
         auto start = Clock::now();
         frame(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        out.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    return ms;
+    out.cpuMs = (processCpuMs() - cpuStart) / frames;
+    return out;
 }
 
 void measure(app::GameApp& game, int multisamples) {
@@ -87,10 +102,14 @@ void measure(app::GameApp& game, int multisamples) {
     double perRender = double(benchalloc::allocations() - before) / counted;
 
     std::printf("anti-aliasing %dx (%d samples drawn)\n", multisamples, backend->renderer().samples());
-    std::printf("  clear and swap   median %6.2f ms\n", empty.median);
+    std::printf("  clear and swap   median %6.2f ms  (processor time, all threads: %6.2f ms)\n", empty.median,
+                empty.cpu);
     std::printf("  dressed, driving median %6.2f ms  p99 %6.2f ms  (p99/median %.2f)\n", dressed.median,
                 dressed.p99, dressed.p99 / dressed.median);
     std::printf("  ratio to clear and swap: %.2f\n", dressed.median / empty.median);
+    // Wall times swing with the machine's load; the processor time all threads spend is the work itself.
+    std::printf("  processor time a frame, all threads: %.2f ms (%.1f x clear and swap)\n", dressed.cpu,
+                dressed.cpu / empty.cpu);
     std::printf("  of which the engine without drawing (physics and game; nothing collected): median %.2f ms\n",
                 withoutGl.median);
     std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include <epoxy/gl.h>
@@ -18,6 +19,7 @@
 #include "platform/render/ShadowMap.h"
 #include "platform/render/SkyPass.h"
 #include "platform/render/UiPainter.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -25,6 +27,23 @@ namespace {
 
 constexpr int kNoiseTexels = 256;
 constexpr std::uint64_t kFramesBetweenSweeps = 120;
+constexpr float kFarthest = 1e30f;  // sorts the parts wider than a cell after every cell
+constexpr float kShadowDrop = 6.0f;  // metres below what moves that its sharp shadow is looked for
+constexpr float kLowestSun = 0.1f;  // the sun's height (sine) its shadows are swept for at least
+
+/// Where a mesh lies once placed: its own box's corners, moved.
+Bounds placedBounds(const MeshData& mesh, const glm::mat4& world) {
+    Bounds own;
+    for (const MeshVertex& v : mesh.vertices) own.add(v.position);
+    Bounds placed;
+    if (own.empty()) return placed;
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 p((corner & 1) ? own.high.x : own.low.x, (corner & 2) ? own.high.y : own.low.y,
+                    (corner & 4) ? own.high.z : own.low.z);
+        placed.add(glm::vec3(world * glm::vec4(p, 1.0f)));
+    }
+    return placed;
+}
 
 /// One texel's size in metres of a light projection made by squareShadowViewProjection.
 float texelWorld(const glm::mat4& m, int texels) {
@@ -75,32 +94,50 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     if (!frame.camera) {
         sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
     } else {
-        ordered_.clear();
-        seeThrough_.clear();
-        // What moves first, then the merged scenery, largest last: the ground is drawn only where
-        // nothing nearer already covers it. See-through draws follow, farthest first.
-        auto place = [&](const MeshDraw& m) { (m.material.color.a < 1.0f ? seeThrough_ : ordered_).push_back(&m); };
-        for (const MeshDraw& m : frame.meshes)
-            if (!StaticBatch::takes(m)) place(m);
-        for (const MeshDraw& m : batch_.draws()) place(m);
-        glm::vec3 eye = camera.position;
-        auto farther = [&](const MeshDraw* a, const MeshDraw* b) {
-            return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
-        };
-        // Stable and without the scratch buffer std::stable_sort allocates: there are only a few of them.
-        for (std::size_t i = 1; i < seeThrough_.size(); ++i)
-            for (std::size_t j = i; j > 0 && farther(seeThrough_[j], seeThrough_[j - 1]); --j)
-                std::swap(seeThrough_[j], seeThrough_[j - 1]);
-        std::size_t split = ordered_.size();
-        ordered_.insert(ordered_.end(), seeThrough_.begin(), seeThrough_.end());
-        std::span<const MeshDraw* const> all(ordered_.data(), ordered_.size());
-        meshPass_->drawLit(all.first(split), lighting, *meshes_);
+        std::size_t opaque = orderDraws(frame, lighting);
+        std::span<const LitDraw> all(litDraws_.data(), litDraws_.size());
+        meshPass_->drawLit(all.first(opaque), lighting, *meshes_);
         // The sky only where no opaque surface is: it costs nothing under the ground.
         sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
-        meshPass_->drawLit(all.subspan(split), lighting, *meshes_);
+        meshPass_->drawLit(all.subspan(opaque), lighting, *meshes_);
     }
     ui_->draw(overlay, viewport_);
     target_->resolve();
+}
+
+std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting& lighting) {
+    litDraws_.clear();
+    seeThrough_.clear();
+    nearestParts_.clear();
+    ViewFrustum view(lighting.viewProjection);
+    glm::vec3 eye = lighting.cameraPosition;
+    // What moves first (the chase view's car is nearest), then the scenery's cells in view nearest
+    // first, then the wide parts with the ground last: the early depth test then turns away most pixels
+    // that something nearer covers before they are shaded. See-through draws follow, farthest first.
+    for (const MeshDraw& m : frame.meshes) {
+        if (StaticBatch::takes(m)) continue;
+        if (m.material.color.a < 1.0f)
+            seeThrough_.push_back(&m);
+        else
+            litDraws_.push_back({&m, true});
+    }
+    const std::vector<StaticBatch::Part>& parts = batch_.parts();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (view.sees(parts[i].bounds))
+            nearestParts_.emplace_back(parts[i].spansCells ? kFarthest : parts[i].bounds.distanceTo(eye), i);
+    std::sort(nearestParts_.begin(), nearestParts_.end());
+    for (const auto& [distance, i] : nearestParts_)
+        litDraws_.push_back({&parts[i].draw, nearReach_.overlaps(parts[i].bounds)});
+    auto farther = [&](const MeshDraw* a, const MeshDraw* b) {
+        return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
+    };
+    // Stable and without the scratch buffer std::stable_sort allocates: there are only a few of them.
+    for (std::size_t i = 1; i < seeThrough_.size(); ++i)
+        for (std::size_t j = i; j > 0 && farther(seeThrough_[j], seeThrough_[j - 1]); --j)
+            std::swap(seeThrough_[j], seeThrough_[j - 1]);
+    std::size_t opaque = litDraws_.size();
+    for (const MeshDraw* m : seeThrough_) litDraws_.push_back({m, true});
+    return opaque;
 }
 
 MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect) {
@@ -119,8 +156,13 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     glm::mat4 wide = squareShadowViewProjection(snapped, half, frame.light->direction,
                                                 options_.shadowCasterReach, shadowMap_->texels());
     if (!staticShadowValid_ || wide != staticShadowMatrix_) {
+        // Only the cells the light's square reaches, with the casters up to its reach towards the sun.
+        ViewFrustum light(wide);
+        casters_.clear();
+        for (const StaticBatch::Part& part : batch_.parts())
+            if (light.sees(part.bounds)) casters_.push_back(&part.draw);
         shadowMap_->beginWrite();
-        meshPass_->drawDepth(batch_.draws(), true, wide, *meshes_);
+        meshPass_->drawDepth(casters_, wide, *meshes_);
         staticShadowMatrix_ = wide;
         staticShadowValid_ = true;
     }
@@ -131,8 +173,26 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     glm::mat4 near = squareShadowViewProjection(shadowFocus(camera, options_.nearShadowSize * 0.3f),
                                                 options_.nearShadowSize * 0.5f, frame.light->direction,
                                                 options_.shadowCasterReach, nearShadowMap_->texels());
+    casters_.clear();
+    nearReach_ = Bounds{};
+    for (const MeshDraw& m : frame.meshes) {
+        if (m.isStatic) continue;
+        casters_.push_back(&m);
+        if (m.castShadows && m.mesh) nearReach_.add(placedBounds(*m.mesh, m.world));
+    }
+    // Only the scenery the moving casters' shadows can fall on takes the sharp map: their box swept
+    // along the sunlight down to a few metres below them (a ramp's foot, a landing).
+    if (!nearReach_.empty()) {
+        glm::vec3 dir = glm::normalize(frame.light->direction);
+        float drop = nearReach_.size().y + kShadowDrop;
+        nearReach_.low.y -= kShadowDrop;
+        Bounds swept = nearReach_;
+        swept.add(nearReach_.low + dir * (drop / std::max(-dir.y, kLowestSun)));
+        swept.add(nearReach_.high + dir * (drop / std::max(-dir.y, kLowestSun)));
+        nearReach_ = swept;
+    }
     nearShadowMap_->beginWrite();
-    meshPass_->drawDepth(frame.meshes, false, near, *meshes_);
+    meshPass_->drawDepth(casters_, near, *meshes_);
     lighting.nearShadowMap = nearShadowMap_.get();
     lighting.nearLightViewProjection = near;
     lighting.nearShadowTexelWorld = texelWorld(near, nearShadowMap_->texels());

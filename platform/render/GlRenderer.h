@@ -19,6 +19,7 @@ class GlTexture;
 class Log;
 class MeshPass;
 class MultisampleTarget;
+struct LitDraw;
 struct MeshLighting;
 class ShadowMap;
 class SkyPass;
@@ -60,6 +61,8 @@ private:
     /// Also renders the shadow maps when the frame's light casts shadows.
     MeshLighting prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect);
     void chooseLocalLights(const RenderFrame& frame, MeshLighting& lighting);
+    /// Fills litDraws_ with this frame's draws in the order they are drawn; returns how many are opaque.
+    std::size_t orderDraws(const RenderFrame& frame, const MeshLighting& lighting);
 
     GlRendererOptions options_;
     glm::ivec2 viewport_{0};
@@ -74,8 +77,12 @@ private:
     StaticBatch batch_;
     glm::mat4 staticShadowMatrix_{0.0f};
     bool staticShadowValid_ = false;
-    std::vector<const MeshDraw*> ordered_;
-    std::vector<const MeshDraw*> seeThrough_;  // this frame's see-through draws, before they join ordered_
+    // This frame's lists, kept so that a frame allocates nothing.
+    std::vector<LitDraw> litDraws_;
+    std::vector<const MeshDraw*> seeThrough_;  // before they join litDraws_
+    std::vector<std::pair<float, std::size_t>> nearestParts_;  // distance and index of the parts in view
+    std::vector<const MeshDraw*> casters_;
+    Bounds nearReach_;  // where the sharp map's shadows can fall this frame
     std::vector<std::pair<float, const LocalLightView*>> lightOrder_;
     std::uint64_t frames_ = 0;
 };

@@ -79,7 +79,7 @@ MeshPass::LitProgram::LitProgram(const std::string& fragment)
                     program.location("uLocalDirection[0]")};
 }
 
-void MeshPass::drawDepth(const std::vector<MeshDraw>& meshes, bool statics, const glm::mat4& lightViewProjection,
+void MeshPass::drawDepth(std::span<const MeshDraw* const> meshes, const glm::mat4& lightViewProjection,
                          GlMeshCache& cache) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -91,11 +91,11 @@ void MeshPass::drawDepth(const std::vector<MeshDraw>& meshes, bool statics, cons
     glPolygonOffset(2.0f, 2.0f);
     depth_.use();
     GlProgram::set(depthLightViewProjection_, lightViewProjection);
-    for (const MeshDraw& m : meshes) {
+    for (const MeshDraw* m : meshes) {
         // Unlit markers and helpers stay out of the light altogether: they neither take nor cast shadows.
-        if (!m.castShadows || m.material.unlit || m.isStatic != statics) continue;
-        GlProgram::set(depthModel_, m.world);
-        cache.get(m).draw();
+        if (!m->castShadows || m->material.unlit) continue;
+        GlProgram::set(depthModel_, m->world);
+        cache.get(*m).draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -134,8 +134,7 @@ void MeshPass::setFrameUniforms(const LitProgram& p, const MeshLighting& lightin
     }
 }
 
-void MeshPass::drawLit(std::span<const MeshDraw* const> meshes, const MeshLighting& lighting,
-                       GlMeshCache& cache) const {
+void MeshPass::drawLit(std::span<const LitDraw> draws, const MeshLighting& lighting, GlMeshCache& cache) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -148,9 +147,16 @@ void MeshPass::drawLit(std::span<const MeshDraw* const> meshes, const MeshLighti
     std::array<bool, LitVariant::kCount> ready{};
     const LitProgram* current = nullptr;
     const Material* last = nullptr;
-    for (const MeshDraw* m : meshes) {
-        LitVariant variant{m->material.surface, m->material.unlit, lighting.light.has_value(),
-                           lighting.shadowMap != nullptr, lighting.localLightCount > 0, lighting.settings->fog};
+    for (const LitDraw& draw : draws) {
+        const MeshDraw* m = draw.mesh;
+        bool shadows = lighting.shadowMap != nullptr;
+        LitVariant variant{m->material.surface,
+                           m->material.unlit,
+                           lighting.light.has_value(),
+                           shadows,
+                           shadows && lighting.nearShadowMap != nullptr && draw.nearShadows,
+                           lighting.localLightCount > 0,
+                           lighting.settings->fog};
         const LitProgram& p = program(variant);
         if (&p != current) {
             p.program.use();

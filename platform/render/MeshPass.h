@@ -44,6 +44,12 @@ struct MeshLighting {
     std::array<glm::vec4, kMaxLocalLights> localDirection{};
 };
 
+/// One lit draw: whether the sharp shadow map of what moves can fall on it (it lies within that map).
+struct LitDraw {
+    const MeshDraw* mesh = nullptr;
+    bool nearShadows = true;
+};
+
 /// Draws meshes: into the shadow map from the light, and lit into the frame (linear-space lighting:
 /// hemisphere ambient, sun diffuse and specular with its shadow, fresnel on paint and glass, point and
 /// spot lights, procedural surface patterns, emissive, fog; sRGB out) or unlit.
@@ -51,10 +57,10 @@ class MeshPass {
 public:
     MeshPass();
 
-    /// Draws the casters among `meshes` (static ones or moving ones, as `statics` says).
-    void drawDepth(const std::vector<MeshDraw>& meshes, bool statics, const glm::mat4& lightViewProjection,
+    /// Draws the shadow casters among `meshes` into the bound shadow map.
+    void drawDepth(std::span<const MeshDraw* const> meshes, const glm::mat4& lightViewProjection,
                    GlMeshCache& cache) const;
-    void drawLit(std::span<const MeshDraw* const> meshes, const MeshLighting& lighting, GlMeshCache& cache) const;
+    void drawLit(std::span<const LitDraw> draws, const MeshLighting& lighting, GlMeshCache& cache) const;
 
 private:
     struct LitLocations {

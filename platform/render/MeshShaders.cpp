@@ -73,9 +73,11 @@ float visibility(sampler2DShadow map, vec4 clip) {
     return p.z >= 1.0 ? 1.0 : texture(map, p);
 }
 
-// Static scenery's shadow from the wide map; what moves (the car) from the sharp map around the view.
+// Static scenery's shadow from the wide map; what moves (the car) from the sharp map around the view,
+// on the surfaces within its reach.
 float sunVisibility() {
-    return visibility(uShadowMap, vLightClip) * visibility(uNearShadowMap, vNearLightClip);
+    float wide = visibility(uShadowMap, vLightClip);
+    return NEAR_SHADOWS == 1 ? wide * visibility(uNearShadowMap, vNearLightClip) : wide;
 }
 
 // 1 on a painted band of `halfWidth` either side of 0, with an antialiased edge.
@@ -210,7 +212,7 @@ const char* litMeshVertexShader() {
 std::string litMeshFragmentShader(const LitVariant& v) {
     auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
     return std::string("#version 330 core\n") + "#define SURFACE " + std::to_string(static_cast<int>(v.surface)) +
-           "\n" + flag("UNLIT", v.unlit) + flag("HAS_SUN", v.sun) + flag("SHADOWS", v.shadows) +
+           "\n" + flag("UNLIT", v.unlit) + flag("HAS_SUN", v.sun) + flag("SHADOWS", v.shadows) + flag("NEAR_SHADOWS", v.nearShadows) +
            flag("LOCAL_LIGHTS", v.localLights) + flag("FOG", v.fog) + kShaderColourSpace + kFragmentBody;
 }
 

@@ -13,13 +13,14 @@ struct LitVariant {
     bool unlit = false;
     bool sun = false;
     bool shadows = false;
+    bool nearShadows = false;  ///< the sharp map of what moves reaches it
     bool localLights = false;
     bool fog = false;
 
-    static constexpr int kCount = 12 * 32;
+    static constexpr int kCount = 12 * 64;
     int index() const {
-        return static_cast<int>(surface) * 32 + (unlit ? 16 : 0) + (sun ? 8 : 0) + (shadows ? 4 : 0) +
-               (localLights ? 2 : 0) + (fog ? 1 : 0);
+        return static_cast<int>(surface) * 64 + (unlit ? 32 : 0) + (sun ? 16 : 0) + (shadows ? 8 : 0) +
+               (nearShadows ? 4 : 0) + (localLights ? 2 : 0) + (fog ? 1 : 0);
     }
 };
 

@@ -1,10 +1,12 @@
 #include "platform/render/StaticBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshCache.h"
@@ -44,46 +46,53 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
     signature_ = now;
     built_ = true;
 
+    constexpr int kWide = 1 << 30;  // the cell of meshes wider than a cell
     struct Group {
         Material material;
         bool castShadows;
+        glm::ivec2 cell;
         MeshBuilder builder;
+        Bounds bounds;
     };
     std::vector<Group> groups;
     for (const MeshDraw& m : meshes) {
         if (!takes(m) || !m.mesh) continue;
+        Bounds placed;
+        for (const MeshVertex& v : m.mesh->vertices) placed.add(glm::vec3(m.world * glm::vec4(v.position, 1.0f)));
+        if (placed.empty()) continue;
+        glm::vec3 size = placed.size(), centre = placed.centre();
+        glm::ivec2 cell = std::max(size.x, size.z) > cellSize_
+                              ? glm::ivec2(kWide)
+                              : glm::ivec2(static_cast<int>(std::floor(centre.x / cellSize_)),
+                                           static_cast<int>(std::floor(centre.z / cellSize_)));
         auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-            return g.material == m.material && g.castShadows == m.castShadows;
+            return g.cell == cell && g.material == m.material && g.castShadows == m.castShadows;
         });
-        if (it == groups.end()) it = groups.insert(groups.end(), Group{m.material, m.castShadows, {}});
+        if (it == groups.end()) it = groups.insert(groups.end(), Group{m.material, m.castShadows, cell, {}, {}});
         it->builder.append(*m.mesh, m.world);
+        it->bounds.add(placed);
     }
-    draws_.clear();
-    std::vector<float> areas;
+    // Cells first, then the wide groups from the smallest to the ground, so most of the ground's pixels
+    // are already covered by what stands on it and cost nothing to shade.
+    auto area = [](const Group& g) { return g.bounds.size().x * g.bounds.size().z; };
+    std::stable_sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+        bool aWide = a.cell.x == kWide, bWide = b.cell.x == kWide;
+        if (aWide != bWide) return bWide;
+        return aWide && area(a) < area(b);
+    });
+    parts_.clear();
     for (Group& g : groups) {
         auto merged = std::make_shared<const MeshData>(g.builder.take());
-        MeshDraw draw;
-        draw.desc = MeshDesc::of(merged);
-        draw.mesh = merged.get();
-        draw.material = g.material;
-        draw.castShadows = g.castShadows;
-        draw.isStatic = true;
-        glm::vec2 low(1e30f), high(-1e30f);
-        for (const MeshVertex& v : merged->vertices) {
-            low = glm::min(low, glm::vec2(v.position.x, v.position.z));
-            high = glm::max(high, glm::vec2(v.position.x, v.position.z));
-        }
-        areas.push_back((high.x - low.x) * (high.y - low.y));
-        draws_.push_back(std::move(draw));
+        Part part;
+        part.draw.desc = MeshDesc::of(merged);
+        part.draw.mesh = merged.get();
+        part.draw.material = g.material;
+        part.draw.castShadows = g.castShadows;
+        part.draw.isStatic = true;
+        part.bounds = g.bounds;
+        part.spansCells = g.cell.x == kWide;
+        parts_.push_back(std::move(part));
     }
-    // Smallest first and the ground last, so most of the ground's pixels are already covered by what
-    // stands on it and cost nothing to shade.
-    std::vector<std::size_t> order(draws_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] < areas[b]; });
-    std::vector<MeshDraw> sorted;
-    for (std::size_t i : order) sorted.push_back(std::move(draws_[i]));
-    draws_ = std::move(sorted);
     return true;
 }
 
