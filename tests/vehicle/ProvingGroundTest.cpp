@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scenery/SceneryLook.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehiclelook/SkidMarks.h"
@@ -100,6 +103,47 @@ TEST_F(ProvingGround, ProvingGroundWheelsFollowTheSuspension) {
         EXPECT_GT(local.y, settings.wheels[i].position.y);
         EXPECT_LT(local.y, settings.wheels[i].position.y + 0.1f);
     }
+}
+
+bool isWithin(const SceneObject* object, const SceneObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+TEST_F(ProvingGround, EveryPieceOfTheSceneryKitStandsThereAndEachRoadPieceBearsWhatDrivesOnIt) {
+    build();
+    std::set<std::string> kinds;
+    bool kerbs = false;
+    std::function<void(const SceneObject&)> collect = [&](const SceneObject& o) {
+        std::string name = o.name();
+        name.erase(std::find_if(name.begin(), name.end(), [](char c) { return std::isdigit(c); }), name.end());
+        kinds.insert(name);
+        o.forEachComponent<engine::MeshRenderer>(
+            [&](const engine::MeshRenderer& look) { kerbs |= look.material == engine::scenery_look::kKerb; });
+        for (std::size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i));
+    };
+    for (const char* root : {"Course", "Roadside", "Parking", "Greenery"}) collect(at(root));
+    for (const char* kind : {"Straight", "Curve", "Ramp", "Kicker", "Gap", "Landing", "Loop", "Cone", "Barrier",
+                             "TyreWall", "LampPost", "Tree", "Bush", "Building", "Wall", "ParkingLot", "BayPaint",
+                             "ArrowPaint", "CheckpointRing", "CheckpointGate", "FinishArch"})
+        EXPECT_EQ(kinds.count(kind), 1u) << kind;
+    EXPECT_TRUE(kerbs);
+
+    // The course is laid turned and away from the origin: every piece's collision went with it.
+    auto& physics = engine.get<engine::PhysicsWorld>();
+    SceneObject& course = at("Course");
+    int pieces = 0;
+    for (std::size_t i = 0; i < course.childCount(); ++i) {
+        SceneObject& piece = *course.child(i);
+        if (!piece.compareTag("road") || piece.name().starts_with("Gap")) continue;
+        ++pieces;
+        glm::vec3 onIt = piece.transform().position() + piece.transform().forward() * 1.0f;
+        auto hit = physics.raycast(onIt + glm::vec3(0, 30, 0), {0, -1, 0}, 60.0f);
+        ASSERT_TRUE(hit) << piece.name();
+        EXPECT_TRUE(isWithin(hit->object, piece)) << piece.name() << " lets a car through onto " << hit->object->name();
+    }
+    EXPECT_GT(pieces, 10);
 }
 
 /// Where a point of the world lies in a painted strip's own frame, as a share of its half extents.
