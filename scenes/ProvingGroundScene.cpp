@@ -85,9 +85,10 @@ void addLoopCourse(engine::Scene& scene) {
     SceneObject& course = root(scene, "LoopCourse", ProvingGroundLayout::kLoopEntry);
     // The asphalt runs on behind the start, so the vehicle stands on it whole.
     float asphalt = ProvingGroundLayout::kApproachLength + ProvingGroundLayout::kRunOffBehindStart;
-    paintStrip(course, "Approach", engine::yawRotation(yaw) * glm::vec3(0, 0, asphalt), yaw, asphalt, 6.0f,
-               look::kAsphalt);
-    paintStrip(course, "Exit", loop.exit(), yaw, 80.0f, 6.0f, look::kAsphalt);
+    constexpr float kWidth = 6.0f;
+    paintStrip(course, "Approach", engine::yawRotation(yaw) * glm::vec3(0, 0, asphalt), yaw, asphalt, kWidth,
+               look::road(kWidth));
+    paintStrip(course, "Exit", loop.exit(), yaw, 80.0f, kWidth, look::road(kWidth));
     addStuntLoop(course, loop);
 
     // A row of gates along the approach, every 20 m.
