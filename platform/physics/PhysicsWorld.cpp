@@ -95,6 +95,7 @@ void PhysicsWorld::removeAction(btActionInterface& action) {
 void PhysicsWorld::fixedStep(Engine& engine, double seconds) {
     placeMovedBodies();
     bullet_->world.stepSimulation(static_cast<btScalar>(seconds), 0);
+    ++shapeVersion_;
     writeBackDynamicBodies();
     ContactTracker::Changes changes;
     tracker_.update(bullet_->dispatcher, changes);
@@ -178,6 +179,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dire
 }
 
 void PhysicsWorld::refreshStaticPoses(SceneObject& root) {
+    ++shapeVersion_;
     for (Collider* collider : root.getComponentsInChildren<Collider>()) {
         if (collider->world_ != this || !collider->standalone_) continue;
         collider->standalone_->setWorldTransform(colliderPose(*collider));
@@ -219,6 +221,7 @@ void PhysicsWorld::reattachBody(RigidBody& body) {
 }
 
 void PhysicsWorld::detachBody(RigidBody& body) {
+    ++shapeVersion_;
     bullet_->world.removeRigidBody(body.body_.get());
 }
 
@@ -236,6 +239,7 @@ void PhysicsWorld::collectParts(SceneObject& object, RigidBody& body, std::vecto
 }
 
 void PhysicsWorld::attachBody(RigidBody& body) {
+    ++shapeVersion_;
     std::vector<Collider*> parts;
     collectParts(body.object(), body, parts);
 
@@ -281,6 +285,7 @@ void PhysicsWorld::attachBody(RigidBody& body) {
 }
 
 void PhysicsWorld::moveBodyToObject(RigidBody& body, Placement placement) {
+    ++shapeVersion_;
     const Transform& t = body.transform();
     glm::vec3 position = t.position();
     glm::quat rotation = t.rotation();
@@ -336,6 +341,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
 }
 
 void PhysicsWorld::makeStandalone(Collider& collider, bool trigger) {
+    ++shapeVersion_;
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(collider.shape_.get());
     object->setWorldTransform(colliderPose(collider));
@@ -355,6 +361,7 @@ void PhysicsWorld::makeStandalone(Collider& collider, bool trigger) {
 }
 
 void PhysicsWorld::releaseStandalone(Collider& collider) {
+    ++shapeVersion_;
     tracker_.forget(collider.identity_.id);
     bullet_->world.removeCollisionObject(collider.standalone_.get());
     collider.standalone_.reset();

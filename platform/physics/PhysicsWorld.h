@@ -50,6 +50,10 @@ public:
     std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                       const RigidBody* lookThrough = nullptr) const;
 
+    /// Grows whenever what a ray cast can meet may have changed (a step, a body or collider joining,
+    /// leaving or placed), so that a caller may keep an answer while it stays the same.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
+
     /// Static colliders and volumes keep the pose they had when enabled; this re-reads it for the ones in
     /// `root`'s subtree after something moved them.
     void refreshStaticPoses(SceneObject& root);
@@ -90,6 +94,7 @@ private:
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t shapeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ VehicleCamera::VehicleCamera() {
 void VehicleCamera::setTarget(ObjectRef target) {
     target_ = target;
     snap_ = true;
+    lastView_ = {};  // looked through another body
 }
 
 void VehicleCamera::setMode(int mode) {
@@ -86,6 +87,33 @@ float VehicleCamera::clearDistance(glm::vec3 from, glm::vec3 back, float length,
     return hit ? std::max(0.0f, hit->distance - clearance) : length;
 }
 
+float VehicleCamera::clearView(glm::vec3 goal, glm::vec3 back, float length, const SceneObject& target) {
+    const RigidBody* body = target.getComponent<RigidBody>();
+    glm::vec3 middle = body ? target.transform().transformPoint(body->centerOfMass()) : goal;
+    const PhysicsWorld* physics = engine().find<PhysicsWorld>();
+    std::uint64_t shapes = physics ? physics->shapeVersion() : 0;
+    const ClearView& last = lastView_;
+    if (last.goal == goal && last.back == back && last.length == length && last.middle == middle &&
+        last.shapeVersion == shapes)
+        return last.clear;
+
+    float clear = clearDistance(goal, back, length, target);
+    // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
+    if (body) {
+        // Pulled in towards the pivot, the eye comes closer to the middle too; a few rounds settle it.
+        for (int round = 0; round < 4; ++round) {
+            glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
+            float span = glm::length(toEye);
+            if (span <= 1e-3f) break;
+            float seen = clearDistance(middle, toEye / span, span, target);
+            if (seen >= span) break;
+            clear = std::min(clear, clear * seen / span);
+        }
+    }
+    lastView_ = {goal, back, middle, length, shapes, clear};
+    return clear;
+}
+
 void VehicleCamera::LateUpdate() {
     SceneObject* target = target_.get();
     if (!target) return;
@@ -120,21 +148,7 @@ void VehicleCamera::LateUpdate() {
     glm::vec3 line = wanted - goal;
     float length = std::max(glm::length(line), 1e-3f);
     glm::vec3 back = line / length;
-    float clear = clearDistance(goal, back, length, *target);
-    // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
-    if (const RigidBody* body = target->getComponent<RigidBody>()) {
-        glm::vec3 middle =
-            glm::vec3(target->transform().worldMatrix() * glm::vec4(body->centerOfMass(), 1.0f));
-        // Pulled in towards the pivot, the eye comes closer to the middle too; a few rounds settle it.
-        for (int round = 0; round < 4; ++round) {
-            glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
-            float span = glm::length(toEye);
-            if (span <= 1e-3f) break;
-            float seen = clearDistance(middle, toEye / span, span, *target);
-            if (seen >= span) break;
-            clear = std::min(clear, clear * seen / span);
-        }
-    }
+    float clear = clearView(goal, back, length, *target);
     current_ = current_ < 0.0f || clear < current_
                    ? clear
                    : current_ + (std::min(clear, length) - current_) * blend(pullOutRate, dt);

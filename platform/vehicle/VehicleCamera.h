@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include <glm/vec2.hpp>
@@ -55,6 +56,17 @@ private:
     /// How far along `back` from `from`, up to `length`, the rig may stand before solid geometry other
     /// than the target's own body.
     float clearDistance(glm::vec3 from, glm::vec3 back, float length, const SceneObject& target) const;
+    /// The clear distance for the view from `goal` along `back`, keeping the body's middle in sight too.
+    float clearView(glm::vec3 goal, glm::vec3 back, float length, const SceneObject& target);
+
+    /// The last view's ray casts, kept while neither the view nor the world has changed (paused, say).
+    struct ClearView {
+        glm::vec3 goal{0.0f}, back{0.0f}, middle{0.0f};
+        float length = -1.0f;
+        std::uint64_t shapeVersion = 0;
+        float clear = 0.0f;
+    };
+    ClearView lastView_;
 
     ObjectRef target_;
     int mode_ = kThirdPerson;

@@ -118,6 +118,26 @@ TEST_F(CameraFixture, VehicleCameraPullsInFrontOfAWallAtOnceAndEasesBackOut) {
     EXPECT_NEAR(rigPosition().z, camera->distance * std::cos(glm::radians(camera->chasePitchDegrees)), 0.05f);
 }
 
+// Paused, nothing steps and the view stands still, so the camera keeps its last answer; a wall put up
+// meanwhile must still be seen at once, and its going as well.
+TEST_F(CameraFixture, VehicleCameraPausedStillSeesAWallPutUpOrTakenAway) {
+    engine::PhysicsWorld::install(engine);
+    frames(2);
+    float open = camera->currentDistance();
+    engine.time().setTimeScale(0.0);
+    frames(3);
+    EXPECT_EQ(camera->currentDistance(), open);
+
+    SceneObject& wall = scene().createObject("Wall");
+    wall.transform().setLocalPosition({0.0f, 0.0f, 3.0f});
+    wall.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 20.0f, 0.5f));
+    frames(1);
+    EXPECT_LT(camera->currentDistance(), open * 0.5f) << "pulled in with the world paused";
+    wall.setActive(false);
+    run(3.0, 60.0);
+    EXPECT_NEAR(camera->currentDistance(), open, 0.05f) << "and out again, in real time";
+}
+
 /// The camera beside a canvas with one button-sized image on the left of the screen, as the driving
 /// controls put there.
 class CameraUnderUi : public uitest::UiFixture {
