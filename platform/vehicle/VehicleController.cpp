@@ -158,8 +158,10 @@ void VehicleController::FixedUpdate() {
     }
     if (!attached_) attach(*body);
     float dt = static_cast<float>(Time::kFixedStep);
-    drive(*body, dt);
-    steer(dt);
+    // Nothing changes the body's speed until the step: both read the one measure.
+    float groundKmh = speedKmh();
+    drive(*body, dt, groundKmh);
+    steer(dt, groundKmh);
     stiffenSprings();
 }
 
@@ -181,13 +183,13 @@ void VehicleController::stiffenSprings() {
     }
 }
 
-void VehicleController::drive(RigidBody& body, float dt) {
+void VehicleController::drive(RigidBody& body, float dt, float groundKmh) {
     float speed = forwardSpeed();
     float throttle = std::clamp(throttleInput, 0.0f, 1.0f);
     float brake = std::clamp(brakeInput, 0.0f, 1.0f);
     float handbrake = std::clamp(handbrakeInput, 0.0f, 1.0f);
     bool automatic = automaticGearbox();
-    float groundSpeed = speedKmh() / 3.6f;
+    float groundSpeed = groundKmh / 3.6f;
     if (automatic)
         gearbox_.automatic(powertrain_.engineRpm(currentGear(), speed), speed, groundSpeed, throttle, brake);
     gearbox_.advance(dt);
@@ -203,7 +205,7 @@ void VehicleController::drive(RigidBody& body, float dt) {
     float force = coupled ? powertrain_.driveForce(gear, engineRpm, throttle) : 0.0f;
     bool pushingOn = force * speed > 0.0f;
     float limitKmh = gear < 0 ? settings_.reverseTopSpeedKmh : settings_.topSpeedKmh;
-    if ((pushingOn && speedKmh() >= limitKmh) || brake > 0.05f) force = 0.0f;
+    if ((pushingOn && groundKmh >= limitKmh) || brake > 0.05f) force = 0.0f;
 
     int driving = 0;
     for (const WheelSettings& w : settings_.wheels)
@@ -236,8 +238,8 @@ void VehicleController::drive(RigidBody& body, float dt) {
     body.addForce(drag + downforce);
 }
 
-void VehicleController::steer(float dt) {
-    float share = std::clamp(speedKmh() / settings_.highSpeedKmh, 0.0f, 1.0f);
+void VehicleController::steer(float dt, float groundKmh) {
+    float share = std::clamp(groundKmh / settings_.highSpeedKmh, 0.0f, 1.0f);
     float lock = settings_.maxSteerDegrees * (1.0f + share * (settings_.highSpeedSteerFactor - 1.0f));
     float target = std::clamp(steerInput, -1.0f, 1.0f) * lock;
     steerDegrees_ = moveTowards(steerDegrees_, target, settings_.steerDegreesPerSecond * dt);

@@ -85,8 +85,8 @@ private:
     void attach(RigidBody& body);
     void dropGyroscopicTorque(btRigidBody& chassis) const;
     void detach();
-    void drive(RigidBody& body, float dt);
-    void steer(float dt);
+    void drive(RigidBody& body, float dt, float groundKmh);
+    void steer(float dt, float groundKmh);
     void stiffenSprings();
     void placeWheelVisuals();
 
