@@ -8,6 +8,7 @@
 #include "Scripts/FPSDisplay.h"
 #include "Scripts/Generic_UI_Controllers.h"
 #include "Scripts/HudTouchLayout.h"
+#include "Scripts/SteeringModeIcon.h"
 #include "Scripts/SteeringWheelScript.h"
 #include "Scripts/UIManager.h"
 #include "Scripts/Vehicle_UIController.h"
@@ -84,8 +85,14 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     glm::vec2 round{kRoundButton}, placed{0.0f};
     hud::button(canvas, "PauseButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace, engine::UiIcon::Pause,
                 {&buttons, "GamePause", {"1"}});
-    hud::button(canvas, "SteeringModeButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace,
-                engine::UiIcon::SteeringWheel, "BUTTONS", {&bridge, "SwitchSteerControl"});
+    SceneObject& steering = hud::button(canvas, "SteeringModeButton", kTopLeft, placed, round, UiShape::Circle,
+                                        palette::kFace, engine::UiIcon::SteerButtons, "BUTTONS",
+                                        {&bridge, "SwitchSteerControl"})
+                                .object();
+    auto& modeIcon = steering.addComponent<SteeringModeIcon>();
+    modeIcon.buttonsIcon = steering.findChild("Icon");
+    modeIcon.wheelIcon = hud::addCaptionedIcon(steering, engine::UiIcon::SteeringWheel);
+    modeIcon.tiltIcon = hud::addCaptionedIcon(steering, engine::UiIcon::Tilt);
     hud::button(canvas, "TransmissionButton", kTopLeft, placed, round, UiShape::Circle, palette::kFace,
                 engine::UiIcon::GearLever, "AUTO", {&bridge, "ChangeVehicleTransmision"});
     // The lit button shows the engine running and stops it; under it, the dark one starts it again.

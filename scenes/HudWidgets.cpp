@@ -96,12 +96,19 @@ engine::UiButton& button(engine::SceneObject& parent, const std::string& name, g
                          const std::string& caption, const Binding& binding) {
     engine::SceneObject& o = buttonFace(parent, name, anchor, position, size, shape, face);
     float side = std::min(size.x, size.y);
-    engine::addIcon(o, icon, side * kCaptionedIconShare, engine::ui_palette::kIcon)
-        .getComponent<engine::UiRect>()
-        ->anchoredPosition = {0.0f, side * 0.11f};
+    addCaptionedIcon(o, icon).setActive(true);
     textLine(o, "Caption", uiparts::anchor::kCentre, {0.0f, -side * 0.25f}, {side * 0.9f, side * 0.2f}, caption,
              side * kCaptionShare, engine::ui_palette::kSoftText);
     return bindClick(o, binding);
+}
+
+engine::SceneObject& addCaptionedIcon(engine::SceneObject& button, engine::UiIcon icon) {
+    const glm::vec2 size = button.getComponent<engine::UiRect>()->sizeDelta;
+    float side = std::min(size.x, size.y);
+    engine::SceneObject& made = engine::addIcon(button, icon, side * kCaptionedIconShare, engine::ui_palette::kIcon);
+    made.getComponent<engine::UiRect>()->anchoredPosition = {0.0f, side * 0.11f};
+    made.setActive(false);
+    return made;
 }
 
 engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,

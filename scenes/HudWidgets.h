@@ -50,6 +50,10 @@ engine::UiButton& button(engine::SceneObject& parent, const std::string& name, g
                          glm::vec2 size, engine::UiShape shape, glm::vec4 face, engine::UiIcon icon,
                          const std::string& caption, const Binding& binding);
 
+/// One more icon where the captioned form puts its own, built hidden: for a button that shows one of
+/// several.
+engine::SceneObject& addCaptionedIcon(engine::SceneObject& button, engine::UiIcon icon);
+
 /// A full-screen scrim holding a centred panel, built hidden. Returns the panel.
 engine::SceneObject& dialog(engine::SceneObject& canvas, const std::string& name, glm::vec2 panelSize,
                             const std::string& title, glm::vec4 titleColor);

@@ -52,15 +52,19 @@ public:
     }
     void ring(glm::vec2 centre, float diameter) { shape(centre, glm::vec2(diameter), 0.0f, UiShape::Ring, color_); }
     /// A ring open at the top by `gap` of a turn.
-    void openRing(glm::vec2 centre, float diameter, float gap) {
-        // The fill runs clockwise from the top, so turning it back by half the gap centres the opening.
-        UiImage& arc = shape(centre, glm::vec2(diameter), -gap * 180.0f, UiShape::Ring, color_);
-        arc.fill = UiFill::Radial;
-        arc.setFillAmount(1.0f - gap);
-    }
+    void openRing(glm::vec2 centre, float diameter, float gap) { arc(centre, diameter, -gap * 180.0f, 1.0f - gap); }
+    /// `share` of a ring centred on its top.
+    void topArc(glm::vec2 centre, float diameter, float share) { arc(centre, diameter, share * 180.0f, share); }
     glm::vec4 color() const { return color_; }
 
 private:
+    /// The fill runs clockwise from the ring's top, so the ring is turned to start where the arc does.
+    void arc(glm::vec2 centre, float diameter, float startDegrees, float share) {
+        UiImage& ring = shape(centre, glm::vec2(diameter), startDegrees, UiShape::Ring, color_);
+        ring.fill = UiFill::Radial;
+        ring.setFillAmount(share);
+    }
+
     SceneObject& icon_;
     float size_;
     glm::vec4 color_;
@@ -130,6 +134,19 @@ SceneObject& addIcon(SceneObject& parent, UiIcon icon, float size, glm::vec4 col
             p.disc({0.5f, 0.45f}, 0.22f, color);
             p.bar({0.16f, 0.52f}, {0.84f, 0.52f}, 0.09f);
             p.bar({0.5f, 0.45f}, {0.5f, 0.12f}, 0.09f);
+            break;
+        case UiIcon::SteerButtons:
+            // The two steering buttons, side by side.
+            for (float side : {-1.0f, 1.0f}) {
+                glm::vec2 tip{0.5f + side * 0.4f, 0.5f};
+                for (float up : {-1.0f, 1.0f}) p.bar(tip, {0.5f + side * 0.12f, 0.5f + up * 0.24f}, 0.12f);
+            }
+            break;
+        case UiIcon::Tilt:
+            // A phone leaning over, its screen dark, under an arc of the way it rocks.
+            p.block({0.5f, 0.42f}, {0.36f, 0.62f}, -28.0f);
+            p.groove({0.5f, 0.42f}, {0.24f, 0.46f}, -28.0f);
+            p.topArc({0.5f, 0.46f}, 1.0f, 0.2f);
             break;
         case UiIcon::Power:
             p.openRing({0.5f, 0.46f}, 0.74f, 0.2f);

@@ -7,7 +7,7 @@ namespace engine {
 class SceneObject;
 
 enum class UiIcon { ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Gas, Brake, Handbrake, Pause, Camera, GearLever,
-                    SteeringWheel, Power };
+                    SteeringWheel, Power, SteerButtons, Tilt };
 
 /// Draws `icon` as flat vector shapes (bars, discs, rings) filling a square of `size` design pixels at
 /// the centre of `parent`'s rectangle: an "Icon" child whose parts take no touches of their own.
