@@ -3,7 +3,8 @@
 //   (which loads the same libraries and exits);
 // - window: the game made and its window's first frame shown, against creating an SDL window and a GL
 //   context and showing one cleared frame.
-// The data folder is kept between runs, as a player's is, so what the game caches there is warm.
+// A later start finds the data folder and the driver's shader cache as earlier starts left them, as a
+// player's are; the first start ever finds both empty.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -13,8 +14,10 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,12 +123,12 @@ struct WindowStart {
 };
 
 /// The game made as the window build makes it (audio device and all) and its first window frame shown.
-WindowStart gameFirstWindowFrame() {
+WindowStart gameFirstWindowFrame(const std::filesystem::path& data = dataDir()) {
     app::GameOptions options;
     options.scene = 3;
     options.offline = true;
     options.inMemoryPrefs = true;
-    options.dataDir = dataDir();
+    options.dataDir = data;
     WindowStart took;
     auto since = [last = Clock::now()]() mutable {
         auto now = Clock::now();
@@ -144,22 +147,19 @@ WindowStart gameFirstWindowFrame() {
     return took;
 }
 
-void BM_WindowFirstFrameOverContextCreation(benchmark::State& state) {
-    try {
-        gameFirstWindowFrame();  // warms the data folder's caches, as a second start finds them
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+/// Game starts against bare contexts, taking turns; `before` readies each turn and names the data
+/// folder the game starts with.
+void measureWindowStarts(benchmark::State& state, const std::function<std::filesystem::path()>& before) {
     double bare = 0.0;
     WindowStart sum;
     for (auto _ : state) {
+        std::filesystem::path data = before();
         double b = bareWindowAndContext();
         if (b < 0) {
             state.SkipWithError("no window or GL context here");
             return;
         }
-        WindowStart g = gameFirstWindowFrame();
+        WindowStart g = gameFirstWindowFrame(data);
         bare += b;
         sum.game += g.game;
         sum.window += g.window;
@@ -176,7 +176,35 @@ void BM_WindowFirstFrameOverContextCreation(benchmark::State& state) {
     state.counters["ratio"] = sum.total() / bare;
 }
 
+/// A later start: the data folder's caches and the driver's shader cache (Mesa keeps one in
+/// ~/.cache/mesa_shader_cache) as an earlier start left them.
+void BM_WindowFirstFrameOverContextCreation(benchmark::State& state) {
+    try {
+        gameFirstWindowFrame();  // warms the caches, as a second start finds them
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    measureWindowStarts(state, [] { return dataDir(); });
+}
+
+/// The first start ever: an empty data folder (the sound clips made and kept) and an empty shader cache
+/// (every program compiled from its source).
+void BM_WindowFirstStartEverOverContextCreation(benchmark::State& state) {
+    std::filesystem::path fresh = dataDir() / "first-start";
+    measureWindowStarts(state, [&] {
+        std::filesystem::remove_all(fresh);
+        std::filesystem::create_directories(fresh / "shader-cache");
+        // Read by the driver when a window's GL screen is made, which each bare window and game start do.
+        setenv("MESA_SHADER_CACHE_DIR", (fresh / "shader-cache").c_str(), 1);
+        return fresh;
+    });
+    unsetenv("MESA_SHADER_CACHE_DIR");
+    std::filesystem::remove_all(fresh);
+}
+
 BENCHMARK(BM_HeadlessStartOverBareHelp)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WindowFirstFrameOverContextCreation)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WindowFirstStartEverOverContextCreation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
