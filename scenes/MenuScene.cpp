@@ -14,6 +14,7 @@
 #include "scenes/content/LevelCatalog.h"
 #include "scenes/content/VehicleCatalog.h"
 #include "scenes/menu/MenuPanels.h"
+#include "scenes/menu/TouchLayoutPanel.h"
 #include "scenes/menu/MenuShowroom.h"
 
 namespace {
@@ -47,7 +48,7 @@ void buildMenuScene(engine::Scene& scene) {
     panels.modeSelection();
     panels.garage();
     panels.levelSelection(levelCount);
-    panels.settings(settings);
+    panels.settings(settings, buildTouchLayoutPanel(scene));
     panels.exitConfirmation();
     panels.loading();
     adtestpanel::addToggleButton(canvas);  // the small "ADS" debug control that opens the ad test panel

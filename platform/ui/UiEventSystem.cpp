@@ -12,10 +12,13 @@
 namespace engine {
 
 void UiEventSystem::pressAt(glm::vec2 screenPoint) {
-    scripted_.push_back({true, screenPoint});
+    scripted_.push_back({ScriptedMove::Kind::Press, screenPoint});
 }
 void UiEventSystem::releaseAt(glm::vec2 screenPoint) {
-    scripted_.push_back({false, screenPoint});
+    scripted_.push_back({ScriptedMove::Kind::Release, screenPoint});
+}
+void UiEventSystem::moveTo(glm::vec2 screenPoint) {
+    scripted_.push_back({ScriptedMove::Kind::Move, screenPoint});
 }
 
 void UiEventSystem::clickAt(glm::vec2 screenPoint) {
@@ -65,11 +68,12 @@ std::vector<UiEventSystem::Sample> UiEventSystem::gather(Engine& engine) {
     if (!scripted_.empty()) {
         ScriptedMove move = scripted_.front();
         scripted_.pop_front();
+        bool down = move.kind == ScriptedMove::Kind::Move ? scriptedDown_ : move.kind == ScriptedMove::Kind::Press;
         scripted.position = move.position;
-        scripted.pressPosition = move.down ? move.position : scriptedPosition_;
-        scripted.pressed = move.down;
-        scripted.released = !move.down && scriptedDown_;
-        scripted.down = scriptedDown_ = move.down;
+        scripted.pressPosition = move.kind == ScriptedMove::Kind::Press ? move.position : scriptedPosition_;
+        scripted.pressed = move.kind == ScriptedMove::Kind::Press;
+        scripted.released = !down && scriptedDown_;
+        scripted.down = scriptedDown_ = down;
         scriptedPosition_ = move.position;
     }
     if (scripted.down || scripted.released) samples.push_back(scripted);

@@ -25,9 +25,9 @@ class UiPointerHandler;
 /// late and miss those Input clears at the frame's end; the first frame logs an error when it finds
 /// itself ahead of Input.
 ///
-/// A scripted pointer (the console's `click PATH`) takes part like a finger: `pressAt` and `releaseAt`
-/// queue its moves, and each frame applies at most one, so a press and its release land in separate
-/// frames.
+/// A scripted pointer (the console's `click PATH` and `drag`) takes part like a finger: `pressAt`,
+/// `moveTo` and `releaseAt` queue its moves, and each frame applies at most one, so a press, its moves
+/// and its release land in separate frames.
 class UiEventSystem : public FrameHooks {
 public:
     /// The scripted pointer's id; the mouse is 0 and fingers 1 and up.
@@ -37,6 +37,8 @@ public:
 
     void pressAt(glm::vec2 screenPoint);
     void releaseAt(glm::vec2 screenPoint);
+    /// Moves the scripted pointer while it is held (a drag); a move while it is up only changes where it is.
+    void moveTo(glm::vec2 screenPoint);
     /// Press in the next frame, release in the one after.
     void clickAt(glm::vec2 screenPoint);
 
@@ -65,7 +67,7 @@ private:
         Handle<UiPointerHandler> handler;
     };
     struct ScriptedMove {
-        bool down;
+        enum class Kind { Press, Move, Release } kind;
         glm::vec2 position;
     };
 

@@ -18,6 +18,8 @@ namespace {
 constexpr float kMargin = 36.0f;
 constexpr float kGap = 24.0f;
 constexpr float kSmallestScale = 0.5f;
+constexpr const char* kSteerLeft = "SteerLeft";
+constexpr const char* kSteerRight = "SteerRight";
 constexpr float kScaleStep = 0.05f;
 constexpr float kGasSize = 170.0f;
 constexpr float kBrakeSize = 140.0f;
@@ -90,8 +92,8 @@ DrivingControlsLayout DrivingControlsLayout::standard() {
     DrivingControlsLayout layout;
     std::vector<Control>& buttons = layout.modes_[index(OnScreenSteering::Buttons)];
     buttons = pedals;
-    buttons.push_back(round("SteerLeft", kSteerSize, kLowerLeft, {kMargin, kMargin}));
-    buttons.push_back(round("SteerRight", kSteerSize, kLowerLeft, {kMargin + kSteerSize + kGap, kMargin}));
+    buttons.push_back(round(kSteerLeft, kSteerSize, kLowerLeft, {kMargin, kMargin}));
+    buttons.push_back(round(kSteerRight, kSteerSize, kLowerLeft, {kMargin + kSteerSize + kGap, kMargin}));
     buttons.push_back(speedometer);
     std::vector<Control>& wheel = layout.modes_[index(OnScreenSteering::Wheel)];
     wheel = pedals;
@@ -346,12 +348,22 @@ DrivingControlsLayout::Edit DrivingControlsLayout::resize(OnScreenSteering mode,
 }
 
 void DrivingControlsLayout::mirror() {
-    for (std::vector<Control>& controls : modes_)
+    for (std::vector<Control>& controls : modes_) {
         for (Control& c : controls)
             for (Spot& spot : c.spots) {
                 spot.corner.x = 1.0f - spot.corner.x;
                 spot.position.x = -spot.position.x;
             }
+        // The picture flips, not what the buttons mean: left still steers from the left of the pair.
+        auto named = [&](const char* name) {
+            return std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == name; });
+        };
+        auto left = named(kSteerLeft), right = named(kSteerRight);
+        if (left != controls.end() && right != controls.end()) {
+            std::swap(left->spots, right->spots);
+            std::swap(left->scale, right->scale);
+        }
+    }
     ++revision_;
 }
 

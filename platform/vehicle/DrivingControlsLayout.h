@@ -106,8 +106,9 @@ public:
     /// Resizes a control about its centre to the step nearest `scale` (clamped to the steps and the
     /// minimum touch size), moving it as little as needed to stay legal.
     Edit resize(OnScreenSteering mode, const std::string& control, float scale, glm::vec2 canvasSize);
-    /// Left for right in every mode, within the safe area: a layout for the left hand. It keeps a legal
-    /// layout legal, and mirroring twice gives the layout back.
+    /// Left for right in every mode, within the safe area: a layout for the left hand. The steering
+    /// buttons trade places as well, so the left one stays on the left. It keeps a legal layout legal,
+    /// and mirroring twice gives the layout back.
     void mirror();
     /// Every control of the mode at its first place, inside the safe area and a gap clear of every other:
     /// a layout as the player leaves it. (The kit's own need not be: arranging slides its controls apart.)

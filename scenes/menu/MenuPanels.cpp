@@ -7,6 +7,7 @@
 #include "Scripts/LevelGridStars.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/Menu_UI_Manager.h"
+#include "Scripts/TouchLayoutEditor.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -204,7 +205,7 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
     button(panel, "PlayButton", "PLAY  >", kBottomRight, {-24, 36}, {260, 110}, kPlay, controllers, "Play", {}, 44.0f);
 }
 
-void MenuPanels::settings(GameSettings& s) {
+void MenuPanels::settings(GameSettings& s, TouchLayoutEditor& layoutEditor) {
     SceneObject& panel = menuwidgets::animatedPanel(canvas, "SettingPanel", kScrim);
     manager.SettingPanel = &panel;
     SceneObject& box = card(panel, "Card", {0, 0}, {780, 678});
@@ -214,7 +215,7 @@ void MenuPanels::settings(GameSettings& s) {
 
     int row = 0;
     auto rowAt = [&](const char* name) {
-        const float y = -120.0f - 78.0f * static_cast<float>(row++);
+        const float y = -116.0f - 70.0f * static_cast<float>(row++);
         SceneObject& label = uiparts::label(face, std::string(name) + "Label", name, kTopLeft, {40, y}, {300, 56},
                                             30.0f, kSoftText);
         textOf(label).align = engine::TextAlign::Left;
@@ -236,6 +237,8 @@ void MenuPanels::settings(GameSettings& s) {
     s.Music = &toggle("Music", "MusicButton", "SetMusicNext");
     s.Sound = &toggle("Sound", "SoundButton", "SetSoundNext");
     s.Ghost = &toggle("Ghost car", "GhostButton", "SetGhostNext");
+    button(face, "TouchLayoutButton", "EDIT LAYOUT", kTopRight, {-40, rowAt("Touch controls")}, {300, 60}, kAccent,
+           layoutEditor, "Open", {}, 28.0f);
 
     const float tiltY = rowAt("Tilt sensitivity");
     SceneObject& sliderObject = uiparts::panel(face, "TiltSlider", kTopRight, {-40, tiltY - 14}, {300, 32}, kNeutral);

@@ -205,12 +205,17 @@ TEST(DrivingControlsLayoutEdit, TheMirrorSwapsLeftForRightWithinTheSafeAreaAndSt
             std::vector<DrivingControlsLayout::Placed> a = original.arrange(mode, kCanvas), b = mirrored.arrange(mode, kCanvas);
             ASSERT_EQ(a.size(), b.size());
             for (std::size_t i = 0; i < a.size(); ++i) {
-                EXPECT_NEAR(b[i].min.x - left, right - a[i].max.x, 1e-3f) << b[i].name;
-                EXPECT_FLOAT_EQ(b[i].min.y, a[i].min.y) << b[i].name;
+                // The steering buttons trade places: the picture flips, left still steers left.
+                std::string partner = a[i].name == "SteerLeft" ? "SteerRight" : a[i].name == "SteerRight" ? "SteerLeft" : a[i].name;
+                auto m = std::find_if(b.begin(), b.end(), [&](const auto& p) { return p.name == partner; });
+                EXPECT_NEAR(m->min.x - left, right - a[i].max.x, 1e-3f) << a[i].name;
+                EXPECT_FLOAT_EQ(m->min.y, a[i].min.y) << a[i].name;
             }
         }
         // The steering is under the right thumb now, the gas under the left.
         EXPECT_LT(placed(mirrored, OnScreenSteering::Buttons, "Gas").center().x, kCanvas.x * 0.5f);
+        EXPECT_LT(placed(mirrored, OnScreenSteering::Buttons, "SteerLeft").center().x,
+                  placed(mirrored, OnScreenSteering::Buttons, "SteerRight").center().x);
     }
 }
 
