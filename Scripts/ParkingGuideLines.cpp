@@ -85,19 +85,24 @@ void ParkingGuideLines::LateUpdate() {
     }
     guide_ = engine::ParkingGuide::compute(wheelbase_, halfTrack_, rearAxle_, controller_->steerDegrees(), reversing,
                                            kLength);
-    // The wheels where the suspension holds them now, not at rest length: the lines lie on the ground.
+    // On the level ground the tyres stand on, wherever the model holds its wheels and however the
+    // body pitches on its springs: turned with the vehicle's heading only, as high as the lowest tyre.
+    const engine::Transform& body = vehicle_->transform();
     float wheelCentre = 0.0f;
     bool found = false;
     for (const engine::ObjectRef& wheel : controller_->wheelVisuals)
-        if (wheel && wheel->parent() == vehicle_.get()) {
-            float y = wheel->transform().localPosition().y;
+        if (wheel) {
+            float y = wheel->transform().position().y - body.position().y;
             wheelCentre = found ? std::min(wheelCentre, y) : y;
             found = true;
         }
     if (found) ground_ = wheelCentre - controller_->settings().wheelRadius + kLift;
+    glm::vec3 heading = body.rotation() * glm::vec3(0.0f, 0.0f, -1.0f);
+    heading.y = 0.0f;
     engine::Transform& at = transform();
-    at.setPosition(vehicle_->transform().position());
-    at.setRotation(vehicle_->transform().rotation());
+    at.setPosition(body.position());
+    at.setRotation(glm::length(heading) > 1e-3f ? glm::quatLookAt(glm::normalize(heading), glm::vec3(0, 1, 0))
+                                                 : body.rotation());
     place(guide_.left, left_);
     place(guide_.right, right_);
     show(true);

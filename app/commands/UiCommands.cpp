@@ -17,7 +17,7 @@ void addUiCommands(Console& console, engine::Engine& engine) {
         // The press lands in the next frame and the release in the one after.
         return CommandResult{2, 0.0};
     });
-    console.add("drag", "drag PATH DX DY (screen pixels, +y down)",
+    console.add("drag", "drag PATH DX DY",
                 [&engine](const engine::TextArgs& args, const ConsoleOutput&) {
                     if (args.size() != 3) throw CommandError("usage: drag PATH DX DY");
                     engine::SceneObject* object = engine.scenes().findPath(args[0]);

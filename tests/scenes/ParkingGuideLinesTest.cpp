@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scripts/ParkingGuideLines.h"
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
@@ -54,6 +56,26 @@ TEST_F(ParkingGuideLinesInPlay, ShowWhileReversingAndBendTheWayTheWheelsAreTurne
     EXPECT_GT(vehicle->forwardSpeed(), 0.0f);
     EXPECT_FALSE(lines()->shown());
     EXPECT_EQ(stripsShown(), 0);
+}
+
+TEST_F(ParkingGuideLinesInPlay, LieOnTheGroundTheWheelsStandOnWhereverTheirModelHangsThem) {
+    prefs().setInt("levelno", 2);
+    play();
+    frames(60);
+    hold(0, 0.5f, 1, 90);
+    ASSERT_TRUE(lines()->shown());
+    auto* vehicle = player()->getComponent<engine::VehicleController>();
+    ASSERT_FALSE(vehicle->wheelVisuals.empty());
+    // Where the tyres touch: the wheels' centres a radius down, whatever object holds the wheels.
+    float contact = 1e9f;
+    for (const engine::ObjectRef& wheel : vehicle->wheelVisuals)
+        contact = std::min(contact, wheel->transform().position().y - vehicle->settings().wheelRadius);
+    engine::SceneObject& root = *at("ParkingGuideLines");
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        float y = root.child(i)->transform().position().y;
+        EXPECT_GE(y, contact - 0.005f) << root.child(i)->name() << " is under the ground";
+        EXPECT_LE(y, contact + 0.05f) << root.child(i)->name() << " floats over the ground";
+    }
 }
 
 TEST_F(ParkingGuideLinesInPlay, StuntRoutesHaveNone) {
