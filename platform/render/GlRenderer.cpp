@@ -31,10 +31,27 @@ constexpr float kFarthest = 1e30f;  // sorts the parts wider than a cell after e
 constexpr float kShadowDrop = 6.0f;  // metres below what moves that its sharp shadow is looked for
 constexpr float kLowestSun = 0.1f;  // the sun's height (sine) its shadows are swept for at least
 
-/// Where a mesh lies once placed: its own box's corners, moved.
-Bounds placedBounds(const MeshData& mesh, const glm::mat4& world) {
+constexpr float kNearFitStep = 0.25f;  // metres the sharp map's half width grows or shrinks by
+
+bool casts(const MeshDraw& m) {
+    return m.castShadows && !m.material.unlit && m.mesh && !m.mesh->vertices.empty();
+}
+
+Bounds ownBounds(const MeshData& mesh) {
     Bounds own;
     for (const MeshVertex& v : mesh.vertices) own.add(v.position);
+    return own;
+}
+
+/// A sphere around a placed mesh (centre, radius) that does not change as it turns.
+glm::vec4 boundingSphere(const Bounds& own, const glm::mat4& world) {
+    float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                            glm::length(glm::vec3(world[2]))});
+    return glm::vec4(glm::vec3(world * glm::vec4(own.centre(), 1.0f)), 0.5f * glm::length(own.size()) * scale);
+}
+
+/// Where a mesh lies once placed: its own box's corners, moved.
+Bounds placedBounds(const Bounds& own, const glm::mat4& world) {
     Bounds placed;
     if (own.empty()) return placed;
     for (int corner = 0; corner < 8; ++corner) {
@@ -82,23 +99,24 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     MeshLighting lighting = prepareLighting(frame, camera, aspect);
     lighting.noise = noise_.get();
     chooseLocalLights(frame, lighting);
+    glm::vec3 toSun = frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.0f);
+    sky_->prepare(frame.settings.skyMaterial, toSun, *noise_);
 
     target_->begin(viewport_);
     glDepthMask(GL_TRUE);
     // The sky covers every pixel, so only depth needs clearing.
     glClear(GL_DEPTH_BUFFER_BIT);
     glm::mat4 rotationOnly(glm::mat3(camera.view()));
-    glm::vec3 toSun = frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.0f);
     glm::mat4 skyInverse = glm::inverse(camera.projection(aspect) * rotationOnly);
 
     if (!frame.camera) {
-        sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
+        sky_->draw(skyInverse);
     } else {
         std::size_t opaque = orderDraws(frame, lighting);
         std::span<const LitDraw> all(litDraws_.data(), litDraws_.size());
         meshPass_->drawLit(all.first(opaque), lighting, *meshes_);
         // The sky only where no opaque surface is: it costs nothing under the ground.
-        sky_->draw(frame.settings.skyMaterial, skyInverse, toSun, *noise_);
+        sky_->draw(skyInverse);
         meshPass_->drawLit(all.subspan(opaque), lighting, *meshes_);
     }
     ui_->draw(overlay, viewport_);
@@ -170,15 +188,19 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     lighting.lightViewProjection = wide;
     lighting.shadowTexelWorld = texelWorld(wide, shadowMap_->texels());
 
-    glm::mat4 near = squareShadowViewProjection(shadowFocus(camera, options_.nearShadowSize * 0.3f),
-                                                options_.nearShadowSize * 0.5f, frame.light->direction,
-                                                options_.shadowCasterReach, nearShadowMap_->texels());
+    // What moves casts into a sharp map fitted around it (a car: about a centimetre a texel); spread
+    // wider than the map may be, around the view instead.
     casters_.clear();
     nearReach_ = Bounds{};
+    Bounds spheres;
     for (const MeshDraw& m : frame.meshes) {
         if (m.isStatic) continue;
         casters_.push_back(&m);
-        if (m.castShadows && m.mesh) nearReach_.add(placedBounds(*m.mesh, m.world));
+        if (!casts(m)) continue;
+        Bounds own = ownBounds(*m.mesh);
+        nearReach_.add(placedBounds(own, m.world));
+        glm::vec4 sphere = boundingSphere(own, m.world);
+        spheres.add(Bounds{glm::vec3(sphere) - sphere.w, glm::vec3(sphere) + sphere.w});
     }
     // Only the scenery the moving casters' shadows can fall on takes the sharp map: their box swept
     // along the sunlight down to a few metres below them (a ramp's foot, a landing).
@@ -191,6 +213,21 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
         swept.add(nearReach_.high + dir * (drop / std::max(-dir.y, kLowestSun)));
         nearReach_ = swept;
     }
+    glm::vec3 nearCentre = spheres.centre();
+    float nearHalf = 0.0f;
+    for (const MeshDraw* m : casters_) {
+        if (!casts(*m)) continue;
+        glm::vec4 sphere = boundingSphere(ownBounds(*m->mesh), m->world);
+        nearHalf = std::max(nearHalf, glm::distance(nearCentre, glm::vec3(sphere)) + sphere.w);
+    }
+    // In steps, so the map's texels keep their size and its edges do not shimmer as the car turns.
+    nearHalf = std::ceil(nearHalf / kNearFitStep) * kNearFitStep;
+    if (spheres.empty() || nearHalf > options_.nearShadowSize * 0.5f) {
+        nearCentre = shadowFocus(camera, options_.nearShadowSize * 0.3f);
+        nearHalf = options_.nearShadowSize * 0.5f;
+    }
+    glm::mat4 near = squareShadowViewProjection(nearCentre, nearHalf, frame.light->direction,
+                                                options_.shadowCasterReach, nearShadowMap_->texels());
     nearShadowMap_->beginWrite();
     meshPass_->drawDepth(casters_, near, *meshes_);
     lighting.nearShadowMap = nearShadowMap_.get();

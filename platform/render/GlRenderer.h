@@ -32,8 +32,10 @@ struct GlRendererOptions {
     /// Static scenery's shadows: a square this many metres across around the view, redrawn only when
     /// the view has moved a quarter of it or the scenery changed.
     float staticShadowSize = 160.0f;
-    int nearShadowMapTexels = 1024;
-    float nearShadowSize = 24.0f;  ///< what moves casts into a sharp map this wide around the view
+    int nearShadowMapTexels = 512;
+    /// What moves casts into a sharp map fitted around it, at most this wide; spread wider, it covers
+    /// this much around the view.
+    float nearShadowSize = 24.0f;
     float shadowCasterReach = 150.0f;  ///< metres towards the light that casters are caught from
 };
 

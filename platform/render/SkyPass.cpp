@@ -1,91 +1,36 @@
 #include "platform/render/SkyPass.h"
 
-#include <cmath>
-#include <string>
-
 #include <epoxy/gl.h>
-#include <glm/trigonometric.hpp>
-
-#include "platform/render/GlTexture.h"
-#include "platform/render/ShaderCommon.h"
 
 namespace engine {
 
 namespace {
 
+constexpr int kSkyTextureUnit = 3;
+
+// The view's direction through each corner of the screen: linear across it, so the interpolated vector
+// points where each pixel looks (not of unit length, which a cube map lookup does not need).
 const char* kVertex = R"(#version 330 core
-out vec2 vScreen;
+uniform mat4 uInverse;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
-    vScreen = corner;
+    vDirection = (uInverse * vec4(corner, 1.0, 1.0)).xyz;
     gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane: behind everything drawn
 }
 )";
 
-// Colours move fast near the horizon and slowly overhead, like a real sky.
-const char* kFragmentBody = R"(
-in vec2 vScreen;
-uniform mat4 uInverse;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform vec3 uToSun;
-uniform float uSunCos;
-uniform vec3 uSunColor;
-uniform float uClouds;
-uniform vec3 uCloudColor;
-uniform float uStars;
-uniform sampler2D uNoise;
+const char* kFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform samplerCube uSky;
 out vec4 fragColor;
-
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-
-void main() {
-    vec4 far = uInverse * vec4(vScreen, 1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w);
-    float height = d.y;
-    vec3 away = height >= 0.0 ? uTop : uBottom;
-    vec3 color = mix(uHorizon, away, sqrt(abs(height)));
-
-    if (height > 0.0) {
-        // Clouds on a flat layer overhead, thinning towards the horizon where they bunch up.
-        vec2 layer = d.xz / (height + 0.12);
-        float shape = texture(uNoise, layer * 0.08).g * 0.65 + texture(uNoise, layer * 0.23).b * 0.35;
-        float cover = smoothstep(1.0 - uClouds, 1.0 - uClouds + 0.3, shape) * smoothstep(0.0, 0.25, height);
-        float lit = 0.75 + 0.25 * texture(uNoise, layer * 0.5).r;
-        if (uStars > 0.0) {
-            vec2 cell = floor(d.xz / (height + 1.0) * 220.0);
-            float star = step(0.996, hash(cell)) * hash(cell + 7.0);
-            color += vec3(star * uStars * (1.0 - cover) * smoothstep(0.05, 0.3, height));
-        }
-        color = mix(color, uCloudColor * lit, cover * 0.9);
-    }
-    if (uSunCos < 1.0) {
-        float towards = dot(d, uToSun);
-        float disc = smoothstep(uSunCos - 0.00015, uSunCos + 0.00015, towards);
-        float glow = pow(max(towards, 0.0), 400.0) * 0.6 + pow(max(towards, 0.0), 12.0) * 0.12;
-        color += uSunColor * (disc * 4.0 + glow);
-    }
-    fragColor = vec4(toDisplay(color), 1.0);
-}
+void main() { fragColor = vec4(texture(uSky, vDirection).rgb, 1.0); }
 )";
 
 }  // namespace
 
 SkyPass::SkyPass()
-    : program_("sky", kVertex, (std::string("#version 330 core\n") + kShaderColourSpace + kFragmentBody).c_str()),
-      inverse_(program_.location("uInverse")),
-      top_(program_.location("uTop")),
-      horizon_(program_.location("uHorizon")),
-      bottom_(program_.location("uBottom")),
-      toSun_(program_.location("uToSun")),
-      sunSize_(program_.location("uSunCos")),
-      sunColor_(program_.location("uSunColor")),
-      clouds_(program_.location("uClouds")),
-      cloudColor_(program_.location("uCloudColor")),
-      stars_(program_.location("uStars")),
-      noise_(program_.location("uNoise")) {
-    // Core profile draws need a bound vertex array even when the shader makes its own vertices.
+    : program_("sky", kVertex, kFragment), inverse_(program_.location("uInverse")), sky_(program_.location("uSky")) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -93,8 +38,11 @@ SkyPass::~SkyPass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void SkyPass::draw(const SkyMaterial& sky, const glm::mat4& inverseViewRotationProjection, glm::vec3 toSun,
-                   const GlTexture& noise) const {
+void SkyPass::prepare(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture& noise) {
+    cube_.update(sky, toSun, noise);
+}
+
+void SkyPass::draw(const glm::mat4& inverseViewRotationProjection) const {
     // Drawn after the opaque meshes, where the depth buffer is still clear.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -103,18 +51,8 @@ void SkyPass::draw(const SkyMaterial& sky, const glm::mat4& inverseViewRotationP
     glDisable(GL_CULL_FACE);
     program_.use();
     GlProgram::set(inverse_, inverseViewRotationProjection);
-    GlProgram::set(top_, linearColor(sky.top));
-    GlProgram::set(horizon_, linearColor(sky.horizon));
-    GlProgram::set(bottom_, linearColor(sky.bottom));
-    bool sun = sky.sunSize > 0.0f && (toSun.x != 0.0f || toSun.y != 0.0f || toSun.z != 0.0f);
-    GlProgram::set(toSun_, toSun);
-    GlProgram::set(sunSize_, sun ? std::cos(glm::radians(sky.sunSize)) : 2.0f);
-    GlProgram::set(sunColor_, linearColor(sky.sunColor));
-    GlProgram::set(clouds_, sky.clouds);
-    GlProgram::set(cloudColor_, linearColor(sky.cloudColor));
-    GlProgram::set(stars_, sky.stars);
-    GlProgram::set(noise_, 0);
-    noise.bind(0);
+    GlProgram::set(sky_, kSkyTextureUnit);
+    cube_.bind(kSkyTextureUnit);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
