@@ -1,5 +1,7 @@
 #include "platform/audio/DeviceAudioBackend.h"
 
+#include <SDL.h>
+
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/core/Log.h"
@@ -28,6 +30,8 @@ void DeviceAudioBackend::startOpening() {
         } catch (const std::exception& e) {
             error_ = e.what();
         }
+        // SDL keeps an error message per thread; one it did not start is not cleaned up unless asked.
+        SDL_TLSCleanup();
     });
 }
 
