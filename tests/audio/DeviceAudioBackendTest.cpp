@@ -34,9 +34,22 @@ struct Opening {
 const Opening kOpenings[] = {
     {"a device", "dummy", "sdl2_mixer", "audio: sound device open at"},
     {"no device", "no-such-driver", "headless", "audio: no sound device ("},
+    // The driver starts and the device then fails to open, on the worker (the sanitizers check that
+    // nothing SDL kept for that thread is left behind).
+    {"a device that will not open", "disk", "headless", "audio: no sound device ("},
+};
+
+/// Where SDL's "disk" driver would write: nowhere it can.
+class UnwritableDiskAudio {
+public:
+    UnwritableDiskAudio() { setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/sound.raw", 1); }
+    ~UnwritableDiskAudio() { unsetenv("SDL_DISKAUDIOFILE"); }
+    UnwritableDiskAudio(const UnwritableDiskAudio&) = delete;
+    UnwritableDiskAudio& operator=(const UnwritableDiskAudio&) = delete;
 };
 
 TEST(DeviceAudioBackend, ClipsLoadedWhileItOpensPlayOnWhatItOpenedAfterOneLine) {
+    UnwritableDiskAudio disk;
     for (const Opening& o : kOpenings) {
         AudioDriverHint hint{o.driver};
         engine::Log log{engine::Log::Echo::None};
@@ -74,6 +87,7 @@ TEST(DeviceAudioBackend, OpensOnTheSpotWhenNothingStartedIt) {
 // one makes the window, its context and the renderer (run under the sanitizers in CI).
 TEST(DeviceAudioBackend, OpensBesideTheWindowsStart) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display; run under xvfb-run";
+    UnwritableDiskAudio disk;
     for (const Opening& o : kOpenings) {
         AudioDriverHint hint{o.driver};
         engine::Log log{engine::Log::Echo::None};
