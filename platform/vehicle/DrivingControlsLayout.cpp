@@ -332,11 +332,20 @@ DrivingControlsLayout::Edit DrivingControlsLayout::resize(OnScreenSteering mode,
             ++step;
     bool asked = std::abs(scaleOfStep(step) - scale) < kScaleStep * 0.5f;
     Placed before = at(c, c.spots.front(), canvasSize);
-    float kept = c.scale;
-    c.scale = scaleOfStep(step);
-    glm::vec2 half = shownSize(c) * 0.5f;
-    Placed wanted{c.name, before.center() - half, before.center() + half};
-    std::optional<Spot> spot = nearestLegal(c, wanted, canvasSize, mode);
+    const float kept = c.scale;
+    const int from = stepOfScale(kept);
+    // Where the size asked for has no room, the nearest size towards the one it had that has.
+    std::optional<Spot> spot;
+    for (int tried = step;; tried += tried > from ? -1 : 1) {
+        c.scale = scaleOfStep(tried);
+        glm::vec2 half = shownSize(c) * 0.5f;
+        spot = nearestLegal(c, Placed{c.name, before.center() - half, before.center() + half}, canvasSize, mode);
+        if (spot) {
+            asked = asked && tried == step;
+            break;
+        }
+        if (tried == from) break;
+    }
     ++revision_;
     if (!spot) {
         c.scale = kept;

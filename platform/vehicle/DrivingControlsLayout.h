@@ -104,7 +104,8 @@ public:
     /// Throws std::invalid_argument when the mode shows no such control.
     Edit move(OnScreenSteering mode, const std::string& control, glm::vec2 centre, glm::vec2 canvasSize);
     /// Resizes a control about its centre to the step nearest `scale` (clamped to the steps and the
-    /// minimum touch size), moving it as little as needed to stay legal.
+    /// minimum touch size), moving it as little as needed to stay legal; where that size has no room
+    /// anywhere, to the nearest size towards the one it had that has.
     Edit resize(OnScreenSteering mode, const std::string& control, float scale, glm::vec2 canvasSize);
     /// Left for right in every mode, within the safe area: a layout for the left hand. The steering
     /// buttons trade places as well, so the left one stays on the left. It keeps a legal layout legal,

@@ -129,11 +129,19 @@ TEST(DrivingControlsLayoutEdit, MovesAndResizesLandOnlyOnLegalPlaces) {
              EXPECT_GE(left->scaledSize().x, 100.0f);
              EXPECT_LT(left->scaledSize().x, 100.0f + 150.0f * 0.05f);
          }},
+        {"twice the size with no room for it", OnScreenSteering::Buttons,
+         [](DrivingControlsLayout& l) { return l.resize(OnScreenSteering::Buttons, "Gas", 2.0f, kCanvas); }, Edit::Clamped,
+         [&](const DrivingControlsLayout& l) {
+             auto gas = placed(l, OnScreenSteering::Buttons, "Gas");
+             EXPECT_GT(gas.max.x - gas.min.x, 170.0f) << "it grows as far as there is room";
+             EXPECT_LT(gas.max.x - gas.min.x, 340.0f);
+         }},
         {"larger than the safe area is tall", OnScreenSteering::Wheel,
-         [](DrivingControlsLayout& l) { return l.resize(OnScreenSteering::Wheel, "Wheel", 2.0f, kCanvas); }, Edit::Refused,
+         [](DrivingControlsLayout& l) { return l.resize(OnScreenSteering::Wheel, "Wheel", 2.0f, kCanvas); }, Edit::Clamped,
          [&](const DrivingControlsLayout& l) {
              auto wheel = placed(l, OnScreenSteering::Wheel, "Wheel");
-             EXPECT_FLOAT_EQ(wheel.max.x - wheel.min.x, 280.0f);
+             EXPECT_GT(wheel.max.x - wheel.min.x, 280.0f);
+             EXPECT_LE(wheel.max.y - wheel.min.y, kCanvas.y - kNotched.top - kNotched.bottom);
          }},
     };
     for (const Case& c : cases) {
@@ -158,6 +166,18 @@ TEST(DrivingControlsLayoutEdit, AMoveLeavesTheOtherControlsWhereTheyStood) {
             EXPECT_NEAR(p.min.y, old->min.y, 0.5f) << p.name;
         }
     }
+}
+
+TEST(DrivingControlsLayoutEdit, AControlNoPlaceCanHoldIsRefusedAndKeepsItsPlace) {
+    DrivingControlsLayout layout = DrivingControlsLayout::standard();
+    // A safe area lower than the wheel is tall.
+    layout.setSafeArea({0.0f, 0.0f, 500.0f, 0.0f});
+    auto before = placed(layout, OnScreenSteering::Wheel, "Wheel");
+    EXPECT_EQ(layout.move(OnScreenSteering::Wheel, "Wheel", {640.0f, 100.0f}, kCanvas), Edit::Refused);
+    EXPECT_EQ(layout.resize(OnScreenSteering::Wheel, "Wheel", 1.5f, kCanvas), Edit::Refused);
+    auto after = placed(layout, OnScreenSteering::Wheel, "Wheel");
+    EXPECT_EQ(after.min, before.min);
+    EXPECT_EQ(after.max, before.max);
 }
 
 TEST(DrivingControlsLayoutEdit, RefusesEditsOfControlsTheModeDoesNotShow) {
