@@ -125,4 +125,15 @@ TEST_F(HumanoidAnimatorTest, WithoutGoalsTheArmRestsAndParametersPoseTheirBones)
     EXPECT_NEAR(glm::angle(finger->transform().localRotation()), 0.0f, 1e-3f) << "never wound up frame on frame";
 }
 
+TEST_F(HumanoidAnimatorTest, AListenerAddedAfterTheFirstFramesIsAskedToo) {
+    setter->active = false;
+    frames(2);
+    auto& late = setter->object().addComponent<GoalSetter>();
+    late.anim = *anim;
+    late.goal = {0.2f, 1.25f, -0.35f};
+    late.rotationWeight = 0.0f;
+    frames(1);
+    EXPECT_NEAR(glm::distance(hand->transform().position(), late.goal), 0.0f, 1e-4f);
+}
+
 }  // namespace
