@@ -191,6 +191,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     // What moves casts into a sharp map fitted around it (a car: about a centimetre a texel); spread
     // wider than the map may be, around the view instead.
     casters_.clear();
+    casterSpheres_.clear();
     nearReach_ = Bounds{};
     Bounds spheres;
     for (const MeshDraw& m : frame.meshes) {
@@ -200,6 +201,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
         Bounds own = ownBounds(*m.mesh);
         nearReach_.add(placedBounds(own, m.world));
         glm::vec4 sphere = boundingSphere(own, m.world);
+        casterSpheres_.push_back(sphere);
         spheres.add(Bounds{glm::vec3(sphere) - sphere.w, glm::vec3(sphere) + sphere.w});
     }
     // Only the scenery the moving casters' shadows can fall on takes the sharp map: their box swept
@@ -215,11 +217,8 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     }
     glm::vec3 nearCentre = spheres.centre();
     float nearHalf = 0.0f;
-    for (const MeshDraw* m : casters_) {
-        if (!casts(*m)) continue;
-        glm::vec4 sphere = boundingSphere(ownBounds(*m->mesh), m->world);
+    for (const glm::vec4& sphere : casterSpheres_)
         nearHalf = std::max(nearHalf, glm::distance(nearCentre, glm::vec3(sphere)) + sphere.w);
-    }
     // In steps, so the map's texels keep their size and its edges do not shimmer as the car turns.
     nearHalf = std::ceil(nearHalf / kNearFitStep) * kNearFitStep;
     if (spheres.empty() || nearHalf > options_.nearShadowSize * 0.5f) {

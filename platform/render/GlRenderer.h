@@ -6,6 +6,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/Image.h"
 #include "platform/render/RenderFrame.h"
@@ -84,6 +85,7 @@ private:
     std::vector<const MeshDraw*> seeThrough_;  // before they join litDraws_
     std::vector<std::pair<float, std::size_t>> nearestParts_;  // distance and index of the parts in view
     std::vector<const MeshDraw*> casters_;
+    std::vector<glm::vec4> casterSpheres_;  ///< of the casters that cast, this frame
     Bounds nearReach_;  // where the sharp map's shadows can fall this frame
     std::vector<std::pair<float, const LocalLightView*>> lightOrder_;
     std::uint64_t frames_ = 0;
