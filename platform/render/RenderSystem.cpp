@@ -26,13 +26,9 @@ void RenderSystem::removeOverlayProviders(const void* owner) {
 }
 
 void RenderSystem::render(Engine& engine) {
-    if (!renderer_) {
-        uncollected_ = &engine;
-        return;
-    }
-    uncollected_ = nullptr;
-    collectScene(engine);
-    collectOverlay();
+    uncollected_ = &engine;
+    if (!renderer_) return;
+    collectIfAsked();
     renderer_->draw(frame_, overlay_);
 }
 
