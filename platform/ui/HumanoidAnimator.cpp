@@ -98,21 +98,11 @@ void HumanoidAnimator::LateUpdate() {
     hints_ = {};
     restoreRest();
     applyParameters();
-    refreshListeners();
-    for (const Listener& l : listeners_)
-        if (l.component->isActiveAndEnabled()) l.listener->OnAnimatorIK(0);
+    object().forEachComponent<AnimatorIkListener>([](AnimatorIkListener& listener) {
+        if (dynamic_cast<Component&>(listener).isActiveAndEnabled()) listener.OnAnimatorIK(0);
+    });
     solve(leftArm, goals_[0], hints_[0]);
     solve(rightArm, goals_[1], hints_[1]);
-}
-
-void HumanoidAnimator::refreshListeners() {
-    if (object().componentCount() == componentsSeen_) return;
-    listeners_.clear();
-    for (std::size_t i = 0; i < object().componentCount(); ++i) {
-        Component& c = object().component(i);
-        if (auto* listener = dynamic_cast<AnimatorIkListener*>(&c)) listeners_.push_back({&c, listener});
-    }
-    componentsSeen_ = object().componentCount();
 }
 
 void HumanoidAnimator::solve(const Arm& arm, const Goal& goal, const Hint& hint) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -81,21 +80,12 @@ private:
     void restoreRest();
     void applyParameters();
     void solve(const Arm& arm, const Goal& goal, const Hint& hint);
-    void refreshListeners();
 
     std::map<std::string, bool, std::less<>> parameters_;
     std::vector<PoseRule> poses_;
     std::vector<BonePose> rest_;
     std::array<Goal, 2> goals_{};
     std::array<Hint, 2> hints_{};
-    // The object's listeners, found once per component added (components are never taken away), so the
-    // per-frame pass asks no type question of every component.
-    struct Listener {
-        Component* component;
-        AnimatorIkListener* listener;
-    };
-    std::vector<Listener> listeners_;
-    std::size_t componentsSeen_ = 0;
 };
 
 }  // namespace engine
