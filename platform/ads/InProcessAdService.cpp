@@ -300,7 +300,8 @@ void InProcessAdService::handleTaps(Engine& engine) {
     if (!input || (!showing_ && !debuggerOpen_)) return;
     AdLayout place = layout();
     for (const Pointer& p : input->pointers()) {
-        if (!p.pressedThisFrame) continue;
+        // Once a press has closed the ad, the frame's later presses must not act on what lay behind it.
+        if (!p.pressedThisFrame || (!showing_ && !debuggerOpen_)) continue;
         if (place.closeButton().contains(p.position))
             closeFullscreen();
         else
