@@ -13,8 +13,8 @@
 //   60 Hz display (`frames_at_60hz`).
 // - BM_GhostRecordAndPlay: the ghost run's recording and playing in one frame, alone.
 // The two frame benchmarks report `steps_per_frame`, Bullet's internal steps an iteration ran: the same
-// in both is what makes them comparable. Every benchmark reports `allocs_per_frame`: operator new calls per iteration, counted by replacing
-// the global operator new (bench/common/AllocationCount.cpp).
+// in both is what makes them comparable. All but the restart report `allocs_per_frame`: operator new
+// calls per iteration, counted by replacing the global operator new (bench/common/AllocationCount.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +122,11 @@ private:
     engine::Handle<LevelBot> bot_;
 };
 
+void allocationsPerFrame(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(benchalloc::allocations() - before), benchmark::Counter::kAvgIterations);
+}
+
 Session& session() {
     static Session s;
     return s;
@@ -146,7 +151,7 @@ void BM_GameplayFrameWithBot(benchmark::State& state) {
         s.engine().runFrame(kFrame);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
+    allocationsPerFrame(state, before);
     state.counters["steps_per_frame"] = static_cast<double>(counter.steps() - restartSteps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameplayFrameWithBot)->Unit(benchmark::kMicrosecond);
@@ -174,7 +179,7 @@ void BM_BareBulletSameWorld(benchmark::State& state) {
         next = next + 1 < drive.size() ? next + 1 : 1;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
+    allocationsPerFrame(state, before);
     state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BareBulletSameWorld)->Unit(benchmark::kMicrosecond);
@@ -203,8 +208,6 @@ void BM_GameplayRestart(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayRestart)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
 /// The ghost's share of a frame: two fixed steps' recording (a sample every twelfth) and the ghost car's
 /// pose from the best run, over a full track's worth of samples.
 void BM_GhostRecordAndPlay(benchmark::State& state) {
@@ -215,7 +218,6 @@ void BM_GhostRecordAndPlay(benchmark::State& state) {
     engine::PoseTrack recording(GhostRun::kSamplesPerSecond);
     recording.reserve(GhostRun::kMaxSamples);
     std::uint64_t before = benchalloc::allocations();
-    long long frames = 0;
     long steps = 0;
     for (auto _ : state) {
         for (int s = 0; s < 2; ++s, ++steps) {
@@ -223,8 +225,9 @@ void BM_GhostRecordAndPlay(benchmark::State& state) {
             if (steps % 12 == 0) recording.record(best.sample(static_cast<std::size_t>(steps / 12) % best.size()));
         }
         benchmark::DoNotOptimize(best.at(std::fmod(static_cast<double>(steps) / 120.0, best.duration())));
-        ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(frames);
+    allocationsPerFrame(state, before);
 }
 BENCHMARK(BM_GhostRecordAndPlay)->Unit(benchmark::kNanosecond);
+
+}  // namespace

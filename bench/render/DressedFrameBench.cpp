@@ -96,9 +96,8 @@ void measure(app::GameApp& game, int multisamples) {
     const int counted = 120;
     for (int i = 0; i < counted; ++i) drive(600 + i);
     double perFrame = double(benchalloc::allocations() - before) / counted;
-    auto& render = engine.get<engine::RenderSystem>();
     before = benchalloc::allocations();
-    for (int i = 0; i < counted; ++i) render.render(engine);
+    for (int i = 0; i < counted; ++i) system.render(engine);
     double perRender = double(benchalloc::allocations() - before) / counted;
 
     std::printf("anti-aliasing %dx (%d samples drawn)\n", multisamples, backend->renderer().samples());
@@ -114,7 +113,7 @@ void measure(app::GameApp& game, int multisamples) {
                 withoutGl.median);
     std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",
                 perFrame, perRender);
-    render.attachRenderer(nullptr);
+    system.attachRenderer(nullptr);
 }
 
 }  // namespace
