@@ -43,14 +43,8 @@ void HudTouchLayout::Awake() {
     for (const engine::ObjectRef& button : dialogButtons) dialogButtons_.push_back(pinnedAsBuilt(button));
 }
 
-const engine::UiCanvas* HudTouchLayout::canvas() const {
-    for (const engine::SceneObject* o = &object(); o; o = o->parent())
-        if (const auto* found = o->getComponent<engine::UiCanvas>()) return found;
-    return nullptr;
-}
-
 void HudTouchLayout::Update() {
-    const engine::UiCanvas* onCanvas = canvas();
+    const engine::UiCanvas* onCanvas = engine::enclosingCanvas(object());
     if (!onCanvas) return;
     glm::vec2 size = onCanvas->size();
     float thumb = thumbDesignPixels(*onCanvas);

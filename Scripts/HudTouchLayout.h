@@ -53,7 +53,6 @@ private:
         bool overlaps(const Box& other, float clearance) const;
     };
 
-    const engine::UiCanvas* canvas() const;
     void layOut(glm::vec2 canvasSize, float thumb);
     std::vector<Box> obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft) const;
     static Pinned pinnedAsBuilt(const engine::ObjectRef& object);

@@ -52,12 +52,7 @@ engine::SceneObject& buttonFace(engine::SceneObject& parent, const std::string& 
                                 glm::vec2 position, glm::vec2 size, engine::UiShape shape, glm::vec4 face) {
     engine::SceneObject& o = uiparts::pinned(parent, name, anchor, position, size);
     paint(o, shape, face, true);
-    if (shape == engine::UiShape::Circle) {
-        // The faint rim of the driving controls, so a round button keeps its edge over a bright sky.
-        engine::SceneObject& rim = o.createChild("Rim");
-        rim.addComponent<engine::UiRect>().stretchToParent();
-        paint(rim, engine::UiShape::Ring, engine::ui_palette::kRim);
-    }
+    if (shape == engine::UiShape::Circle) engine::addRim(o);
     return o;
 }
 

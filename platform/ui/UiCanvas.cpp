@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/SceneObject.h"
 #include "platform/ui/UiScreen.h"
 
 namespace engine {
@@ -42,6 +43,12 @@ UiScreenMapping UiCanvas::mapping() const {
 
 UiFrame UiCanvas::rootFrame() const {
     return UiFrame{glm::mat3(1.0f), glm::vec2(0.0f), size()};
+}
+
+const UiCanvas* enclosingCanvas(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (const auto* found = o->getComponent<UiCanvas>()) return found;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -43,4 +43,7 @@ private:
     float match_ = 0.5f;
 };
 
+/// The canvas `object` is drawn on: its own, or the nearest above it; none when it is on no canvas.
+const UiCanvas* enclosingCanvas(const SceneObject& object);
+
 }  // namespace engine

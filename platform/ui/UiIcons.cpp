@@ -156,4 +156,14 @@ SceneObject& addIcon(SceneObject& parent, UiIcon icon, float size, glm::vec4 col
     return holder;
 }
 
+SceneObject& addRim(SceneObject& button) {
+    SceneObject& rim = button.createChild("Rim");
+    rim.addComponent<UiRect>().stretchToParent();
+    auto& ring = rim.addComponent<UiImage>();
+    ring.shape = UiShape::Ring;
+    ring.color = ui_palette::kRim;
+    ring.raycastTarget = false;
+    return rim;
+}
+
 }  // namespace engine

@@ -13,4 +13,8 @@ enum class UiIcon { ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Gas, Brake, Handb
 /// the centre of `parent`'s rectangle: an "Icon" child whose parts take no touches of their own.
 SceneObject& addIcon(SceneObject& parent, UiIcon icon, float size, glm::vec4 color);
 
+/// The faint ring round a round button's face, a "Rim" child over its whole rectangle that takes no
+/// touches: it keeps the button's edge clear over a bright sky or road.
+SceneObject& addRim(SceneObject& button);
+
 }  // namespace engine

@@ -50,13 +50,7 @@ UiButton& roundButton(SceneObject& parent, const char* name, UiIcon icon, glm::v
     auto& face = object.addComponent<UiImage>();
     face.shape = UiShape::Circle;
     face.color = kFace;
-    // A faint rim keeps the button's edge clear over a bright sky or road.
-    SceneObject& rim = object.createChild("Rim");
-    rim.addComponent<UiRect>().stretchToParent();
-    auto& ring = rim.addComponent<UiImage>();
-    ring.shape = UiShape::Ring;
-    ring.color = ui_palette::kRim;
-    ring.raycastTarget = false;
+    addRim(object);
     addIcon(object, icon, std::min(size.x, size.y) * kIconShare, color);
     return object.addComponent<UiButton>();
 }
@@ -172,19 +166,13 @@ void OnScreenDrivingControls::showWidgets(OnScreenSteering steering, const Vehic
     setShown(dial_, previewing_.has_value() || vehicle != nullptr);
 }
 
-const UiCanvas* OnScreenDrivingControls::canvas() const {
-    for (const SceneObject* o = &object(); o; o = o->parent())
-        if (const auto* found = o->getComponent<UiCanvas>()) return found;
-    return nullptr;
-}
-
 void OnScreenDrivingControls::fitThumbs() {
-    const UiCanvas* onCanvas = canvas();
+    const UiCanvas* onCanvas = enclosingCanvas(object());
     if (float thumb = onCanvas ? thumbDesignPixels(*onCanvas) : 0.0f; thumb > 0.0f) layout_.setMinimumTouchSize(thumb);
 }
 
 glm::vec2 OnScreenDrivingControls::canvasSize() const {
-    const UiCanvas* onCanvas = canvas();
+    const UiCanvas* onCanvas = enclosingCanvas(object());
     return onCanvas ? onCanvas->size() : glm::vec2(UiScreen::kDefaultWidth, UiScreen::kDefaultHeight);
 }
 

@@ -65,7 +65,6 @@ private:
     void feedControls(DrivingControls& controls) const;
     void showSpeed(const VehicleController& vehicle, const KitSettings& kit);
     void paintPressed() const;
-    const UiCanvas* canvas() const;
     /// Sets the layout's smallest touch control from the screen's density and the canvas's scale.
     void fitThumbs();
     void arrange();
