@@ -96,9 +96,9 @@ DrivingControlsLayout TouchLayoutPrefs::load(const engine::PrefsStore& prefs, en
     // A float under the key reads as no int at all, which no format is.
     int format = prefs.getInt(kFormatKey, -1);
     if (format == 0) return layout;
+    // Every edit below goes to a copy, so `layout` still holds the default places.
     auto fallBack = [&](const std::string& why) {
         log.warn("touch layout: " + why + "; the default layout is used");
-        layout.takePlaces(DefaultTouchLayout::build());
         return layout;
     };
     if (format != kFormat) return fallBack("'" + std::string(kFormatKey) + "' holds " +
