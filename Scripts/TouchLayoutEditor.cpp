@@ -7,7 +7,9 @@
 
 #include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/EventManager.h"
+#include "Scripts/GameSettings.h"
 #include "Scripts/TouchLayoutPrefs.h"
+#include "Scripts/eSteerControlType.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/UiButton.h"
@@ -29,10 +31,17 @@ constexpr float kRingMargin = 10.0f;
 constexpr float kKnobSize = 64.0f;
 
 OnScreenSteering modeOf(int steering) {
-    return steering == 1 ? OnScreenSteering::Wheel : steering == 3 ? OnScreenSteering::Tilt : OnScreenSteering::Buttons;
+    switch (static_cast<eSteerControlType>(steering)) {
+        case eSteerControlType::SteeringWheel: return OnScreenSteering::Wheel;
+        case eSteerControlType::SteeringTilt: return OnScreenSteering::Tilt;
+        default: return OnScreenSteering::Buttons;
+    }
 }
 int steeringOf(OnScreenSteering mode) {
-    return mode == OnScreenSteering::Wheel ? 1 : mode == OnScreenSteering::Tilt ? 3 : 2;
+    eSteerControlType type = mode == OnScreenSteering::Wheel  ? eSteerControlType::SteeringWheel
+                             : mode == OnScreenSteering::Tilt ? eSteerControlType::SteeringTilt
+                                                              : eSteerControlType::SteeringButton;
+    return static_cast<int>(type);
 }
 
 const char* captionOf(const std::string& control) {
@@ -104,7 +113,7 @@ void TouchLayoutEditor::Open() {
     object().setActive(true);
     DrivingControlsLayout& layout = preview->layout();
     layout.takePlaces(TouchLayoutPrefs::load(engine().get<engine::PrefsStore>(), engine().log(), layout, canvasSize()));
-    mode_ = modeOf(engine().get<engine::PrefsStore>().getInt("SteeringControlType", 2));
+    mode_ = modeOf(engine().get<engine::PrefsStore>().getInt("SteeringControlType", GameSettings::kDefaultSteering));
     chosen_.clear();
     gesture_ = LayoutGesture{};
     dirty_ = true;
