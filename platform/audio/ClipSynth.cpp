@@ -14,6 +14,10 @@ std::size_t toFrames(double seconds) {
     return static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * ClipSynth::kSampleRate));
 }
 
+// A clip has at least one frame, and is mono unless asked for two channels.
+std::size_t clipFrames(double seconds) { return std::max<std::size_t>(1, toFrames(seconds)); }
+int clipChannels(int channels) { return channels == 2 ? 2 : 1; }
+
 /// xorshift32: the same numbers on every platform, unlike the standard distributions.
 class NoiseSource {
 public:
@@ -32,15 +36,16 @@ private:
 }  // namespace
 
 ClipSynth::ClipSynth(double seconds, int channels, bool loop)
-    : frames_(std::max<std::size_t>(1, toFrames(seconds))),
-      channels_(channels == 2 ? 2 : 1),
+    : frames_(clipFrames(seconds)),
+      channels_(clipChannels(channels)),
       loop_(loop),
       samples_(frames_ * static_cast<std::size_t>(channels_), 0.0) {}
 
 AudioClip ClipSynth::silence(const ClipShape& shape) {
-    ClipSynth sized(shape);  // the frame count and channels a synthesised clip of this shape has
-    return AudioClip{shape.name, kSampleRate, sized.channels_,
-                     std::vector<std::int16_t>(sized.samples_.size(), 0)};
+    // Sized as a synthesised clip of this shape, without making the synthesiser's buffer.
+    int channels = clipChannels(shape.channels);
+    return AudioClip{shape.name, kSampleRate, channels,
+                     std::vector<std::int16_t>(clipFrames(shape.seconds) * static_cast<std::size_t>(channels), 0)};
 }
 
 ClipSynth::Pan ClipSynth::Pan::at(double pan) {
