@@ -28,22 +28,23 @@ using Clock = std::chrono::steady_clock;
 struct Frames {
     std::vector<double> ms;  ///< wall time of each frame
     double cpuMs = 0.0;      ///< processor time a frame, all threads (the software renderer's included)
+    double drawingThreadMs = 0.0;  ///< processor time a frame of the thread that runs the game and draws
 };
 
 struct Percentiles {
-    double median, p99, cpu;
+    double median, p99, cpu, drawingThread;
 };
 
 Percentiles percentiles(Frames frames) {
     std::vector<double>& ms = frames.ms;
     std::sort(ms.begin(), ms.end());
     auto at = [&](double share) { return ms[static_cast<std::size_t>(share * double(ms.size() - 1))]; };
-    return {at(0.5), at(0.99), frames.cpuMs};
+    return {at(0.5), at(0.99), frames.cpuMs, frames.drawingThreadMs};
 }
 
-double processCpuMs() {
+double cpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
@@ -51,13 +52,15 @@ template <typename Frame>
 Frames time(int frames, Frame frame) {
     Frames out;
     out.ms.reserve(static_cast<std::size_t>(frames));
-    double cpuStart = processCpuMs();
+    double cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    double threadStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < frames; ++i) {
         auto start = Clock::now();
         frame(i);
         out.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    out.cpuMs = (processCpuMs() - cpuStart) / frames;
+    out.cpuMs = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frames;
+    out.drawingThreadMs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
     return out;
 }
 
@@ -109,6 +112,8 @@ void measure(app::GameApp& game, int multisamples) {
     // Wall times swing with the machine's load; the processor time all threads spend is the work itself.
     std::printf("  processor time a frame, all threads: %.2f ms (%.1f x clear and swap)\n", dressed.cpu,
                 dressed.cpu / empty.cpu);
+    std::printf("  of which the thread that runs the game and draws: %.2f ms (clear and swap: %.2f ms)\n",
+                dressed.drawingThread, empty.drawingThread);
     std::printf("  of which the engine without drawing (physics and game; nothing collected): median %.2f ms\n",
                 withoutGl.median);
     std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",
