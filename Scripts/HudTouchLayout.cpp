@@ -40,6 +40,7 @@ void HudTouchLayout::Awake() {
     }
     underSlots_ = pinnedAsBuilt(underSlots);
     for (const engine::ObjectRef& piece : middleColumn) middleColumn_.push_back(pinnedAsBuilt(piece));
+    for (const engine::ObjectRef& piece : topRightCorner) topRightCorner_.push_back(pinnedAsBuilt(piece));
     for (const engine::ObjectRef& button : dialogButtons) dialogButtons_.push_back(pinnedAsBuilt(button));
 }
 
@@ -62,13 +63,18 @@ void HudTouchLayout::Update() {
     layOut(size, thumb);
 }
 
-std::vector<HudTouchLayout::Box> HudTouchLayout::obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft) const {
+std::vector<HudTouchLayout::Box> HudTouchLayout::obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft,
+                                                          glm::vec2 safeTopRight) const {
     std::vector<Box> out;
     // The middle column as it will stand, shown or not, so that a warning popping up moves nothing.
     for (const Pinned& piece : middleColumn_) {
         float top = safeTopLeft.y - piece.position.y;
         float centre = canvasSize.x * 0.5f + piece.position.x;
         out.push_back({{centre - piece.size.x * 0.5f, top}, {centre + piece.size.x * 0.5f, top + piece.size.y}});
+    }
+    for (const Pinned& piece : topRightCorner_) {
+        glm::vec2 topRight{canvasSize.x - safeTopRight.x + piece.position.x, safeTopRight.y - piece.position.y};
+        out.push_back({{topRight.x - piece.size.x, topRight.y}, {topRight.x, topRight.y + piece.size.y}});
     }
     if (const engine::OnScreenDrivingControls* kit = drivingControls.get())
         for (const engine::DrivingControlsLayout::Placed& p : kit->layout().arrange(kit->steering(), canvasSize))
@@ -81,10 +87,14 @@ void HudTouchLayout::layOut(glm::vec2 canvasSize, float thumb) {
     if (const engine::OnScreenDrivingControls* kit = drivingControls.get()) safe = kit->layout().safeArea();
     glm::vec2 safeTopLeft{safe.left, safe.top};
 
+    glm::vec2 safeTopRight{safe.right, safe.top};
+
     for (const Pinned& piece : middleColumn_)
         if (engine::UiRect* rect = rectOf(piece.object)) rect->anchoredPosition = piece.position - glm::vec2(0.0f, safe.top);
+    for (const Pinned& piece : topRightCorner_)
+        if (engine::UiRect* rect = rectOf(piece.object)) rect->anchoredPosition = piece.position - safeTopRight;
 
-    std::vector<Box> inTheWay = obstacles(canvasSize, safeTopLeft);
+    std::vector<Box> inTheWay = obstacles(canvasSize, safeTopLeft, safeTopRight);
     float rowStart = safe.left + edge, right = canvasSize.x - safe.right - edge;
     glm::vec2 at{rowStart, safe.top + edge};
     float rowHeight = 0.0f, bottom = at.y;

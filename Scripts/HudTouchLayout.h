@@ -22,6 +22,8 @@ class UiCanvas;
 ///   standing in one place (the engine's two);
 /// - the readout under them (the frame rate) follows the last row;
 /// - the middle column (clock, score, bars), pinned by its top edge, keeps below the safe area's top;
+/// - what is pinned by its top-right corner (the minimap, on a canvas of its own at the same scale) keeps
+///   its distance from the safe area's top-right corner, and the top bar's rows end before it;
 /// - the dialogs' buttons get at least a thumb's width and height about their middles, their captions
 ///   unscaled.
 /// Laid out again only when the thumb's size, the canvas, the safe area, the kit's layout or its
@@ -32,6 +34,7 @@ public:
     std::vector<std::vector<engine::ObjectRef>> slots;
     engine::ObjectRef underSlots;
     std::vector<engine::ObjectRef> middleColumn;
+    std::vector<engine::ObjectRef> topRightCorner;
     std::vector<engine::ObjectRef> dialogButtons;
     engine::Handle<engine::OnScreenDrivingControls> drivingControls;
     /// Design pixels from the safe area's edges, and between two buttons.
@@ -54,12 +57,13 @@ private:
     };
 
     void layOut(glm::vec2 canvasSize, float thumb);
-    std::vector<Box> obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft) const;
+    std::vector<Box> obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft, glm::vec2 safeTopRight) const;
     static Pinned pinnedAsBuilt(const engine::ObjectRef& object);
 
     std::vector<std::vector<Pinned>> slots_;
     Pinned underSlots_;
     std::vector<Pinned> middleColumn_;
+    std::vector<Pinned> topRightCorner_;
     std::vector<Pinned> dialogButtons_;
 
     bool laidOut_ = false;

@@ -53,6 +53,10 @@ void Menu_UI_Controllers::Start() {
 void Menu_UI_Controllers::Update() {
     const auto* input = engine().find<engine::Input>();
     if (!input || !input->backPressed()) return;
+    if (layoutEditor && layoutEditor->object().activeSelf()) {
+        layoutEditor->Done();
+        return;
+    }
     if (isExit) {
         isExit = false;
         request(lastActiveState);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Scripts/TouchLayoutEditor.h"
 #include "Scripts/VehicleProperties.h"
 #include "Scripts/eMenuPanelState.h"
 #include "Scripts/eModeState.h"
@@ -42,6 +43,8 @@ public:
     engine::Handle<engine::UiText> vehicleprice;
     std::vector<int> vehicleprices;
     std::vector<VehicleProperties> vehicleProperties;
+    /// Open over the panels, the editor takes the back key before them: it closes as its Done does.
+    engine::Handle<TouchLayoutEditor> layoutEditor;
     // Run-time state of one visit.
     int count = 0;
     bool isExit = false;

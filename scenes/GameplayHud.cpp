@@ -241,7 +241,8 @@ void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons
 
 }  // namespace
 
-GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls, CameraControler& cameras) {
+GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls, CameraControler& cameras,
+                             engine::SceneObject* minimap) {
     // Built inactive: every reference is in place before anything wakes.
     SceneObject& canvas = scene.createObject("HUD", false);
     auto& uiCanvas = canvas.addComponent<engine::UiCanvas>();
@@ -269,6 +270,7 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     touch.slots = bar.slots;
     touch.underSlots = bar.fps;
     touch.middleColumn = bar.middleColumn;
+    if (minimap) touch.topRightCorner.push_back(engine::ObjectRef(minimap));
     touch.drivingControls = kit;
     touch.edge = kEdge;
     touch.gap = kButtonGap;

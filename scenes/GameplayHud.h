@@ -25,5 +25,7 @@ struct GameplayHud {
 /// the wrong-way warning, the floating score, the frame rate, and the dialogs (objective, pause, level
 /// complete, level failed, crashed, time up, rate us), with `UIManager`, `Generic_UI_Controllers`,
 /// `Vehicle_UIController` and `SteeringWheelScript` wired to them. Build it after the components that
-/// announce the vehicle, so that the input bridge starts after them.
-GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls, CameraControler& cameras);
+/// announce the vehicle, so that the input bridge starts after them. The HUD keeps `minimap` (drawn by a
+/// canvas of its own, pinned by its top-right corner) inside the same safe area as its own buttons.
+GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& controls, CameraControler& cameras,
+                             engine::SceneObject* minimap = nullptr);

@@ -175,14 +175,14 @@ void buildGameplayScene(engine::Scene& scene) {
     addGhostRun(scene, vehicles, level, mode);
     if (levels.levels[level]->kind == LevelKind::Parking)
         scene.createObject("ParkingGuideLines").addComponent<ParkingGuideLines>();
-    MiniMapBuilder::build(scene, *levels.levels[level], mode);
+    SceneObject& minimap = MiniMapBuilder::build(scene, *levels.levels[level], mode);
     auto* controls = &scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
     auto& vehicleManager = scene.createObject("VehicleManager").addComponent<VehicleManager>();
     SceneObject& list = scene.createObject("Vehicles");
     VehicleListBuilder::build(list, vehicles, courses);
     vehicleManager.Vehicles = &list;
     // The HUD and its input bridge start after the vehicle is announced.
-    GameplayHud hud = buildGameplayHud(scene, *controls, cameras);
+    GameplayHud hud = buildGameplayHud(scene, *controls, cameras, &minimap);
     hud.ui->lastLevel = static_cast<int>(levels.size());
     timer.time = hud.timerText->object();
     timer.controls = hud.vehicleControls;

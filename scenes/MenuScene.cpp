@@ -4,6 +4,7 @@
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/Menu_UI_Manager.h"
 #include "Scripts/SoundManager.h"
+#include "Scripts/TouchLayoutEditor.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiCanvas.h"
@@ -48,7 +49,9 @@ void buildMenuScene(engine::Scene& scene) {
     panels.modeSelection();
     panels.garage();
     panels.levelSelection(levelCount);
-    panels.settings(settings, buildTouchLayoutPanel(scene));
+    TouchLayoutEditor& layoutEditor = buildTouchLayoutPanel(scene);
+    controllers.layoutEditor = layoutEditor;
+    panels.settings(settings, layoutEditor);
     panels.exitConfirmation();
     panels.loading();
     adtestpanel::addToggleButton(canvas);  // the small "ADS" debug control that opens the ad test panel

@@ -48,11 +48,11 @@ void line(SceneObject& map, const std::string& name, glm::vec2 a, glm::vec2 b, f
 
 }  // namespace
 
-void MiniMapBuilder::build(engine::Scene& scene, const LevelData& level, std::size_t /*mode*/) {
+SceneObject& MiniMapBuilder::build(engine::Scene& scene, const LevelData& level, std::size_t /*mode*/) {
     SceneObject& canvas = scene.createObject("MiniMapCanvas");
     canvas.addComponent<engine::UiCanvas>().sortOrder = 1;
     SceneObject& map = canvas.createChild("MiniMap");
-    map.addComponent<engine::UiRect>().pinTo({1.0f, 1.0f}, {-24.0f, -24.0f}, glm::vec2(kMapPixels));
+    map.addComponent<engine::UiRect>().pinTo({1.0f, 1.0f}, glm::vec2(-kMargin), glm::vec2(kMapPixels));
     auto& back = map.addComponent<engine::UiImage>();
     back.color = kBackground;
     back.raycastTarget = false;
@@ -84,4 +84,5 @@ void MiniMapBuilder::build(engine::Scene& scene, const LevelData& level, std::si
     SceneObject& marker = mark(map, "Marker", view.toMap(level.start.at), {12.0f, 18.0f}, 0.0f, kMarker).object();
     mark(marker, "Nose", {6.0f, 18.0f}, {6, 6}, 0.0f, {1, 1, 1, 1}, engine::UiShape::Circle);
     view.marker = marker.getComponent<engine::UiRect>();
+    return map;
 }

@@ -19,6 +19,8 @@
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/content/LevelData.h"
+#include "scenes/gameplay/MiniMapBuilder.h"
 #include "tests/PluginExtras/ServicesFixture.h"
 #include "tests/Scripts/HubRecorder.h"
 
@@ -33,12 +35,13 @@ public:
 
 /// The services of the game with the ads settled (the start-up's app-open ad closed), a store in memory,
 /// and a gameplay scene (2) holding the level state, a car on flat ground announced as the player's, the
-/// kit's driving controls and the real HUD.
+/// kit's driving controls, the minimap of a plain level and the real HUD.
 class HudFixture : public servicestest::ServicesFixture {
 protected:
     engine::MemoryPrefsStore* prefs = nullptr;
     engine::UiEventSystem* pointers = nullptr;
     GameplayHud hud{};
+    engine::SceneObject* minimapObject = nullptr;
     HubRecorder* hub = nullptr;
     std::vector<std::string> openedLinks;
 
@@ -67,7 +70,8 @@ protected:
             auto& controls = scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
             // Asleep: these tests drive no camera, so it needs none to cycle.
             auto& cameras = scene.createObject("CameraControler", false).addComponent<CameraControler>();
-            hud = buildGameplayHud(scene, controls, cameras);
+            minimapObject = &MiniMapBuilder::build(scene, LevelData{}, 0);
+            hud = buildGameplayHud(scene, controls, cameras, minimapObject);
         });
     }
     void TearDown() override {

@@ -66,15 +66,8 @@ protected:
         }
         return b;
     }
-    /// The minimap's corner, drawn by a canvas of its own at the same scale: 24 design pixels in from the
-    /// top right.
-    Box minimap() {
-        float scale = hud.canvas->getComponent<engine::UiCanvas>()->scaleFactor();
-        float side = MiniMapBuilder::kMapPixels * scale, margin = 24.0f * scale;
-        const auto& screen = engine.services().get<engine::UiScreen>();
-        float right = static_cast<float>(screen.width()) - margin;
-        return {"MiniMap", {right - side, margin}, {right, margin + side}};
-    }
+    /// The minimap, drawn by a canvas of its own at the HUD's scale.
+    Box minimap() { return boxOf(*minimapObject); }
 
     static void expectApartOnScreen(const std::vector<Box>& boxes, glm::vec2 screen) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -172,12 +165,15 @@ TEST_F(HudLayoutTest, BesideANotchEveryButtonAndReadoutStaysInTheSafeArea) {
         ui().drivingControls->layout().setSafeArea(notch);
         frames(2);
         float scale = hud.canvas->getComponent<engine::UiCanvas>()->scaleFactor();
-        for (const Box& b : controlsOnScreen()) {
+        std::vector<Box> boxes = controlsOnScreen();
+        boxes.push_back(minimap());
+        for (const Box& b : boxes) {
             EXPECT_GE(b.min.x, notch.left * scale - 0.5f) << b.name;
             EXPECT_GE(b.min.y, notch.top * scale - 0.5f) << b.name;
             EXPECT_LE(b.max.x, static_cast<float>(phone.width) - notch.right * scale + 0.5f) << b.name;
             EXPECT_LE(b.max.y, static_cast<float>(phone.height) - notch.bottom * scale + 0.5f) << b.name;
         }
+        expectApartOnScreen(boxes, {static_cast<float>(phone.width), static_cast<float>(phone.height)});
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Scripts/TouchLayoutPrefs.h"
 #include "platform/core/Log.h"
@@ -85,6 +86,31 @@ TEST_F(TouchLayoutEditorInMenu, APinchPastTheLargestSizeOrOntoOtherControlsStops
     DrivingControlsLayout layout = TouchLayoutPrefs::load(*prefs, quiet, DrivingControlsLayout{}, {1280.0f, 720.0f});
     for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt})
         EXPECT_TRUE(layout.legal(mode, {1280.0f, 720.0f}));
+}
+
+TEST_F(TouchLayoutEditorInMenu, TheBackKeyClosesTheEditorAsDoneDoesAndTheSettingsBeneathStayAsTheyAre) {
+    openEditor();
+    const glm::vec2 from = handle("Gas");
+    input().pointerEvent(1, from, true);
+    frames(1);
+    input().pointerMove(1, {640.0f, 365.0f});
+    frames(1);
+    input().pointerEvent(1, {640.0f, 365.0f}, false);
+    frames(1);
+    journalOfMenu.take();
+    (void)interstitialsAsked();
+
+    backKey();
+    EXPECT_FALSE(find("TouchLayoutCanvas/TouchLayoutPanel")->activeSelf());
+    EXPECT_EQ(prefs->getInt("TouchLayout"), TouchLayoutPrefs::kFormat) << "kept, as Done keeps it";
+    EXPECT_EQ(journalOfMenu.take(), std::vector<std::string>{"click"}) << "no panel is asked for";
+    EXPECT_EQ(interstitialsAsked(), 0);
+    EXPECT_FALSE(controllers().isExit);
+    EXPECT_EQ(panels().prevState, eMenuPanelState::SettingPanel);
+
+    // With the editor gone, the back key is the settings panel's again.
+    backKey();
+    EXPECT_TRUE(controllers().isExit);
 }
 
 }  // namespace
