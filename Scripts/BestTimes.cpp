@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "Scripts/LevelNumber.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace {
-std::string suffix(int levelNumber, bool night) {
-    std::string number = std::to_string(levelNumber);
-    return (number.size() < 2 ? "0" : "") + number + (night ? "Night" : "Day");
-}
+std::string suffix(int levelNumber, bool night) { return LevelNumber::twoDigits(levelNumber) + (night ? "Night" : "Day"); }
 }  // namespace
 
 std::string BestTimes::timeKey(int levelNumber, bool night) { return "BestTime" + suffix(levelNumber, night); }

@@ -5,6 +5,7 @@
 #include "Scripts/Game_EndStatus_Manager.h"
 #include "Scripts/GhostRun.h"
 #include "Scripts/LevelManager.h"
+#include "Scripts/LevelNumber.h"
 #include "Scripts/LevelRecord.h"
 #include "Scripts/MapManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
@@ -44,10 +45,7 @@ using engine::SceneObject;
 
 namespace {
 
-std::string levelName(std::size_t index) {
-    std::string n = std::to_string(index + 1);
-    return "Level" + std::string(n.size() < 2 ? "0" : "") + n;
-}
+std::string levelName(std::size_t index) { return "Level" + LevelNumber::twoDigits(static_cast<int>(index + 1)); }
 
 void addLighting(engine::Scene& scene) {
     SceneObject& sun = scene.createObject("Sun");

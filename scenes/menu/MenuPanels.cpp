@@ -5,6 +5,7 @@
 #include "Scripts/GameSettings.h"
 #include "Scripts/LevelButtonsHighlight.h"
 #include "Scripts/LevelGridStars.h"
+#include "Scripts/LevelNumber.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/Menu_UI_Manager.h"
 #include "Scripts/TouchLayoutEditor.h"
@@ -43,8 +44,6 @@ LevelGridStars::Pips starPips(engine::SceneObject& level) {
 
 /// The banner ad sits at the bottom centre: what is pinned there stands above it.
 constexpr float kBannerClearance = 66.0f;
-
-std::string twoDigits(std::size_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 engine::UiText& textOf(SceneObject& o) { return *o.getComponent<engine::UiText>(); }
 
@@ -192,12 +191,13 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
         const glm::vec2 at{cell.x * static_cast<float>(i % kColumns) + 8.0f, -cell.y * static_cast<float>(i / kColumns) - 8.0f};
         const glm::vec2 size = cell - glm::vec2(16.0f);
         const std::string number = std::to_string(i + 1);
-        SceneObject& level = button(grid, "Level" + twoDigits(i + 1), number, kTopLeft, at, size, kNeutral,
+        const std::string padded = LevelNumber::twoDigits(static_cast<int>(i + 1));
+        SceneObject& level = button(grid, "Level" + padded, number, kTopLeft, at, size, kNeutral,
                                     controllers, "SelectLevel", {number}, 48.0f);
         level.getComponent<engine::UiButton>()->onClick.bind(&highlight, "Highlight", {number});
         stars.levels.push_back(starPips(level));
         // On top of its button, the overlay takes the press while the level is locked.
-        SceneObject& overlay = uiparts::panel(locks, "Lock" + twoDigits(i + 1), kTopLeft, at, size, kLockedLevel);
+        SceneObject& overlay = uiparts::panel(locks, "Lock" + padded, kTopLeft, at, size, kLockedLevel);
         uiparts::label(overlay, "Number", number, kCentre, {0, 10}, {size.x, 56}, 40.0f, kNeutral);
         uiparts::label(overlay, "Caption", "LOCKED", kCentre, {0, -30}, {size.x, 28}, 18.0f, kSoftText);
     }
