@@ -35,29 +35,27 @@ std::filesystem::path ClipCache::fileOf(const ClipShape& shape) const {
 }
 
 AudioClip ClipCache::get(const ClipShape& shape, AudioClip (*make)(), Log& log) const {
-    // The silence of the shape says what a good file must hold, without synthesising anything.
-    AudioClip expected = ClipSynth::silence(shape);
-    if (std::optional<AudioClip> cached = read(shape, expected)) return std::move(*cached);
+    // The silence of the shape says what a good file must hold, without synthesising anything, and its
+    // buffer, already of that size, is where the file is read.
+    AudioClip clip = ClipSynth::silence(shape);
+    if (readInto(shape, clip)) return clip;
     AudioClip made = make();
     if (!write(made)) log.warn("audio: cannot keep the clip '" + made.name + "' in " + folder_.string());
     return made;
 }
 
-std::optional<AudioClip> ClipCache::read(const ClipShape& shape, const AudioClip& expected) const {
+bool ClipCache::readInto(const ClipShape& shape, AudioClip& clip) const {
     std::ifstream in(fileOf(shape), std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return false;
     Header header;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof(header))) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof(header))) return false;
     if (header.magic != kMagic || header.byteOrder != kByteOrder || header.recipeVersion != recipeVersion_ ||
-        header.sampleRate != static_cast<std::uint32_t>(expected.sampleRate) ||
-        header.channels != static_cast<std::uint16_t>(expected.channels) || header.samples != expected.samples.size())
-        return std::nullopt;
-    AudioClip clip{shape.name, expected.sampleRate, expected.channels, {}};
-    clip.samples.resize(expected.samples.size());
+        header.sampleRate != static_cast<std::uint32_t>(clip.sampleRate) ||
+        header.channels != static_cast<std::uint16_t>(clip.channels) || header.samples != clip.samples.size())
+        return false;
     auto bytes = static_cast<std::streamsize>(clip.samples.size() * sizeof(std::int16_t));
-    if (!in.read(reinterpret_cast<char*>(clip.samples.data()), bytes)) return std::nullopt;
-    if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;  // longer than it says
-    return clip;
+    if (!in.read(reinterpret_cast<char*>(clip.samples.data()), bytes)) return false;
+    return in.peek() == std::ifstream::traits_type::eof();  // not longer than it says
 }
 
 bool ClipCache::write(const AudioClip& clip) const {

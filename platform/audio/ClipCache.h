@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipShape.h"
@@ -26,7 +25,9 @@ public:
     std::filesystem::path fileOf(const ClipShape& shape) const;
 
 private:
-    std::optional<AudioClip> read(const ClipShape& shape, const AudioClip& expected) const;
+    /// Reads the shape's file over `clip`, which holds the shape's silence; false (and `clip` spoilt) when
+    /// the file does not hold exactly that clip.
+    bool readInto(const ClipShape& shape, AudioClip& clip) const;
     bool write(const AudioClip& clip) const;
 
     std::filesystem::path folder_;
