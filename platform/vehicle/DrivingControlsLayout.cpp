@@ -113,12 +113,7 @@ const std::vector<DrivingControlsLayout::Control>& DrivingControlsLayout::contro
 void DrivingControlsLayout::place(OnScreenSteering mode, const std::string& control,
                                   std::vector<Spot> spots) {
     if (spots.empty()) throw std::invalid_argument("no place given for the control '" + control + "'");
-    std::vector<Control>& controls = modes_.at(index(mode));
-    auto found =
-        std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == control; });
-    if (found == controls.end())
-        throw std::invalid_argument("this steering mode shows no control '" + control + "'");
-    found->spots = std::move(spots);
+    find(mode, control).spots = std::move(spots);
     ++revision_;
 }
 
@@ -243,6 +238,15 @@ DrivingControlsLayout::Control& DrivingControlsLayout::find(OnScreenSteering mod
     return *found;
 }
 
+DrivingControlsLayout::Control& DrivingControlsLayout::pinnedFor(OnScreenSteering mode, const std::string& control,
+                                                                 glm::vec2 canvasSize) {
+    // Found first, so an edit of a control the mode does not show changes nothing; pinning only sets each
+    // control's spots, so the reference still names it afterwards.
+    Control& c = find(mode, control);
+    pin(mode, canvasSize);
+    return c;
+}
+
 void DrivingControlsLayout::pin(OnScreenSteering mode, glm::vec2 canvasSize) {
     std::vector<Placed> placed = arrange(mode, canvasSize);
     std::vector<Control>& controls = modes_.at(index(mode));
@@ -306,9 +310,7 @@ std::optional<DrivingControlsLayout::Spot> DrivingControlsLayout::nearestLegal(c
 
 DrivingControlsLayout::Edit DrivingControlsLayout::move(OnScreenSteering mode, const std::string& control,
                                                         glm::vec2 centre, glm::vec2 canvasSize) {
-    find(mode, control);
-    pin(mode, canvasSize);
-    Control& c = find(mode, control);
+    Control& c = pinnedFor(mode, control, canvasSize);
     glm::vec2 half = shownSize(c) * 0.5f;
     Placed wanted{c.name, centre - half, centre + half};
     std::optional<Spot> spot = nearestLegal(c, wanted, canvasSize, mode);
@@ -322,9 +324,7 @@ DrivingControlsLayout::Edit DrivingControlsLayout::move(OnScreenSteering mode, c
 
 DrivingControlsLayout::Edit DrivingControlsLayout::resize(OnScreenSteering mode, const std::string& control,
                                                           float scale, glm::vec2 canvasSize) {
-    find(mode, control);
-    pin(mode, canvasSize);
-    Control& c = find(mode, control);
+    Control& c = pinnedFor(mode, control, canvasSize);
     int step = stepOfScale(scale);
     // No smaller than a thumb hits: the smallest whole step whose sides both reach the minimum.
     if (c.touched)

@@ -135,6 +135,8 @@ private:
     Placed at(const Control& c, const Spot& spot, glm::vec2 canvasSize) const;
     bool clear(const Placed& p, const std::vector<Placed>& others) const;
     Control& find(OnScreenSteering mode, const std::string& control);
+    /// The control an edit changes, with every control of the mode pinned where it stands.
+    Control& pinnedFor(OnScreenSteering mode, const std::string& control, glm::vec2 canvasSize);
     std::optional<Spot> nearestLegal(const Control& c, const Placed& wanted, glm::vec2 canvasSize,
                                      OnScreenSteering mode) const;
 
