@@ -120,7 +120,8 @@ void SceneObject::setParent(SceneObject* newParent) {
     parent_ = newParent;
     (newParent ? newParent->children_ : target.roots_).push_back(std::move(owned));
 
-    transform_.parentChanged();
+    // Setting the pose again marks every world value kept below here stale, so none made under the old
+    // parent outlives the move.
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);
@@ -135,7 +136,6 @@ void SceneObject::moveToScene(Scene& target) {
     std::unique_ptr<SceneObject> owned = detach();
     setSceneRecursive(target);
     target.roots_.push_back(std::move(owned));
-    transform_.parentChanged();
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
     if (activeInHierarchy() != before) Lifecycle::refreshTree(*this);

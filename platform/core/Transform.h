@@ -42,9 +42,6 @@ public:
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
 
-    /// The parent changed: world values below here are stale.
-    void parentChanged() { markWorldStale(); }
-
 private:
     const Transform* parentTransform() const;
     void markWorldStale();

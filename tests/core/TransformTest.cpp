@@ -60,6 +60,8 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         {"the leaf is turned in the world", [&] { leaf.transform().setRotation(engine::yawRotation(45)); }},
         {"the middle moves under another root", [&] { mid.setParent(&other); }, true},
         {"the new root moves", [&] { other.transform().setLocalPosition({0, 3, 0}); }},
+        {"the middle is kept across loads", [&] { mid.moveToScene(engine.scenes().persistent()); }, true},
+        {"the middle moves back under the first root", [&] { mid.setParent(&root); }, true},
         {"the middle becomes a root", [&] { mid.setParent(nullptr); }, true},
     };
     for (const Change& change : changes) {
