@@ -7,6 +7,7 @@
 #include "Scripts/StoredChoice.h"
 #include "Scripts/VehicleOwnership.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TagIndex.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/vehicle/VehicleController.h"
@@ -48,6 +49,8 @@ int VehicleManager::storedSound() const { return engine().get<engine::PrefsStore
 
 void VehicleManager::SetVehicleControls(int vehiclenum) {
     engine().log().write("Vehicle manager");
+    // Only the vehicle driven wears the player's tag, so whatever finds the player by it finds this one.
+    if (currentVehicle) currentVehicle->setTag(std::string(engine::TagIndex::kUntagged));
     // A stored number outside the list (an older garage, a hand-edited store) plays the first vehicle.
     currentVehicle = Vehicles->child(StoredChoice::vehicleIndex(vehiclenum, Vehicles->childCount()));
     currentVehicle->setTag("Player");

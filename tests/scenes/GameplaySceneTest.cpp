@@ -13,6 +13,9 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiText.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehiclelook/SkidMarks.h"
 #include "platform/vehiclelook/WheelDust.h"
 #include "tests/scenes/GameplayFixture.h"
@@ -47,6 +50,25 @@ TEST_F(GameplayFixture, TheStoredVehicleIsActivatedTaggedAndPlacedOnTheStartMark
         engine::SceneObject* marker = at("Levels/Level04/vehiclepos");
         EXPECT_EQ(Constants::lastCheckpoint, engine::ObjectRef(marker));
         EXPECT_LT(glm::distance(player()->transform().position(), marker->transform().position()), 0.2f);
+    }
+}
+
+TEST_F(GameplayFixture, AVehicleSwitchedToInPlayIsTheOnlyPlayerAndTheCameraAndTheControlsFollowIt) {
+    play();
+    auto* cameras = at("CameraControler")->getComponent<CameraControler>();
+    auto* controls = at("DrivingControls")->getComponent<engine::DrivingControls>();
+    for (std::size_t chosen : {1u, 2u}) {
+        EventManager::SwitchVehicleEvent.raise(static_cast<int>(chosen));
+        frames(2);
+        engine::SceneObject* vehicle = vehicles().child(chosen);
+        std::vector<std::string> tagged;
+        for (std::size_t i = 0; i < vehicles().childCount(); ++i)
+            if (vehicles().child(i)->compareTag("Player")) tagged.push_back(vehicles().child(i)->name());
+        EXPECT_EQ(tagged, std::vector<std::string>{vehicle->name()}) << "after switching to " << chosen;
+        EXPECT_EQ(player(), vehicle);
+        EXPECT_EQ(cameras->vehicleCamera->target(), engine::ObjectRef(vehicle));
+        ASSERT_NE(controls->vehicle(), nullptr);
+        EXPECT_EQ(&controls->vehicle()->object(), vehicle) << "the controls drive another vehicle";
     }
 }
 
