@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -15,6 +14,7 @@
 #include "platform/scenery/SolidMesh.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/EngineSound.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -151,10 +151,7 @@ SceneObject& addVehicle(engine::Scene& scene, const engine::VehicleSettings& set
         if (SceneObject* own = model.findChild(part)) own->setActive(false);
     engine::addWheelEffects(vehicle);
 
-    SceneObject& audio = child(vehicle, "All Audio Sources", {0, 0.5f, -1.0f});
-    auto& engineNote = audio.addComponent<engine::AudioSource>();
-    engineNote.clip = "engine";
-    engineNote.loop = true;
+    engine::EngineSound::addNote(vehicle);
 
     SceneObject& driverCam = vehicle.createChild("drivercam", false);
     driverCam.transform().setLocalPosition(

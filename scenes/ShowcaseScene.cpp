@@ -1,12 +1,12 @@
 #include "scenes/ShowcaseScene.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/EngineSound.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -35,11 +35,7 @@ SceneObject& addVehicle(engine::Scene& scene, const ShowcaseOptions& options) {
     engine::assembleVehicle(vehicle, settings);
     engine::buildVehicleModel(vehicle, options.vehicle, options.bodyColor, settings);
     engine::addWheelEffects(vehicle);
-    SceneObject& audio = vehicle.createChild("All Audio Sources");
-    audio.transform().setLocalPosition({0, 0.5f, -1.0f});
-    auto& engineNote = audio.addComponent<engine::AudioSource>();
-    engineNote.clip = "engine";
-    engineNote.loop = true;
+    engine::EngineSound::addNote(vehicle);
     return vehicle;
 }
 

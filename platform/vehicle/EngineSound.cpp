@@ -6,9 +6,22 @@
 
 namespace engine {
 
+namespace {
+constexpr const char* kHolder = "All Audio Sources";
+}  // namespace
+
+AudioSource& EngineSound::addNote(SceneObject& vehicle) {
+    SceneObject& holder = vehicle.createChild(kHolder);
+    holder.transform().setLocalPosition({0.0f, 0.5f, -1.0f});
+    auto& note = holder.addComponent<AudioSource>();
+    note.clip = "engine";
+    note.loop = true;
+    return note;
+}
+
 void EngineSound::update(SceneObject& vehicle, bool running, float revs) {
     if (!source_) {
-        SceneObject* holder = vehicle.findChild("All Audio Sources");
+        SceneObject* holder = vehicle.findChild(kHolder);
         source_ = holder ? holder->getComponentInChildren<AudioSource>()
                          : vehicle.getComponentInChildren<AudioSource>();
         playing_ = false;

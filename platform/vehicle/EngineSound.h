@@ -15,6 +15,10 @@ public:
     static constexpr float kIdlePitch = 0.7f;
     static constexpr float kRedlinePitch = 2.0f;
 
+    /// Gives `vehicle` the note this plays: the looping "engine" clip on an "All Audio Sources" child, a
+    /// metre ahead of the vehicle's middle, where the engine is.
+    static AudioSource& addNote(SceneObject& vehicle);
+
     /// `revs` 0 at idle .. 1 at the rev limiter.
     void update(SceneObject& vehicle, bool running, float revs);
     void silence();

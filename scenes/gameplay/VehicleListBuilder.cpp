@@ -2,10 +2,10 @@
 
 #include "Scripts/CheckPointsScript.h"
 #include "Scripts/ParkingDetectionScript.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/EngineSound.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/DriverModel.h"
@@ -33,12 +33,7 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
             if (engine::SceneObject* own = model.findChild(part)) own->setActive(false);
         engine::addWheelEffects(vehicle);
 
-        SceneObject& audio = vehicle.createChild("All Audio Sources");
-        audio.transform().setLocalPosition({0, 0.5f, -1.0f});
-        auto& engineNote = audio.addComponent<engine::AudioSource>();
-        engineNote.clip = "engine";
-        engineNote.loop = true;
-        engineNote.playOnAwake = true;
+        engine::EngineSound::addNote(vehicle).playOnAwake = true;
 
         SceneObject& driverCam = vehicle.createChild("drivercam", false);
         // Low enough that the head stays under the model's roof.
