@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "bench/common/AllocationCount.h"
+#include "bench/common/InTurn.h"
 #include "platform/core/MulticastEvent.h"
 
 namespace {
@@ -48,23 +48,17 @@ void BM_HubRaiseOverPlainLoop(benchmark::State& state) {
         event.subscribe(&l, &Listener::onValue);
         calls.emplace_back([&l](int v) { l.onValue(v); });
     }
-    using Clock = std::chrono::steady_clock;
-    double hub = 0.0, plain = 0.0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int i = 0; i < kRounds; ++i) event.raise(i);
-        auto t1 = Clock::now();
-        for (int i = 0; i < kRounds; ++i)
-            for (auto& call : calls) call(i);
-        auto t2 = Clock::now();
-        hub += std::chrono::duration<double>(t1 - t0).count();
-        plain += std::chrono::duration<double>(t2 - t1).count();
-    }
+    benchturns::InTurn spent = benchturns::timeInTurn(
+        state, [&] { for (int i = 0; i < kRounds; ++i) event.raise(i); },
+        [&] {
+            for (int i = 0; i < kRounds; ++i)
+                for (auto& call : calls) call(i);
+        });
     benchmark::DoNotOptimize(listeners.front().sum);
     double raises = static_cast<double>(state.iterations()) * kRounds;
-    state.counters["hub_ns"] = hub / raises * 1e9;
-    state.counters["plain_ns"] = plain / raises * 1e9;
-    state.counters["ratio"] = hub / plain;
+    state.counters["hub_ns"] = spent.firstSeconds / raises * 1e9;
+    state.counters["plain_ns"] = spent.secondSeconds / raises * 1e9;
+    state.counters["ratio"] = spent.ratio();
 }
 
 BENCHMARK(BM_HubRaise)->Arg(1)->Arg(4)->Arg(16)->Arg(64);

@@ -6,12 +6,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "app/GameApp.h"
 #include "bench/common/AllocationCount.h"
+#include "bench/common/InTurn.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiScreen.h"
@@ -71,22 +71,13 @@ void BM_HeadlessFrame(benchmark::State& state) {
 void BM_HeadlessFrameOverBareBullet(benchmark::State& state) {
     Game game;
     for (int i = 0; i < kWarmUpFrames; ++i) game.frame();
-    using Clock = std::chrono::steady_clock;
-    double oursSeconds = 0.0, bareSeconds = 0.0;
-    long long frames = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int i = 0; i < 60; ++i) game.frame();
-        auto t1 = Clock::now();
-        for (int i = 0; i < 60; ++i) game.bareSteps();
-        auto t2 = Clock::now();
-        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-        frames += 60;
-    }
-    state.counters["frame_us"] = oursSeconds / static_cast<double>(frames) * 1e6;
-    state.counters["bare_bullet_us"] = bareSeconds / static_cast<double>(frames) * 1e6;
-    state.counters["ratio"] = oursSeconds / bareSeconds;
+    benchturns::InTurn spent = benchturns::timeInTurn(
+        state, [&] { for (int i = 0; i < 60; ++i) game.frame(); },
+        [&] { for (int i = 0; i < 60; ++i) game.bareSteps(); });
+    double frames = static_cast<double>(state.iterations()) * 60.0;
+    state.counters["frame_us"] = spent.firstSeconds / frames * 1e6;
+    state.counters["bare_bullet_us"] = spent.secondSeconds / frames * 1e6;
+    state.counters["ratio"] = spent.ratio();
 }
 
 // The window frame (events, engine frame, render, present) under whatever display there is (Xvfb here).

@@ -7,12 +7,13 @@
 // and with volumes that do test the ground show what the volumes and the filtering cost.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
+
+#include "bench/common/InTurn.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -286,22 +287,13 @@ void BM_StepRatio(benchmark::State& state) {
     BareWorld bare(BareWorld::Volumes::Filtered);
     warmUp(ours);
     warmUp(bare);
-    using Clock = std::chrono::steady_clock;
-    double oursSeconds = 0.0, bareSeconds = 0.0;
-    long long steps = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int i = 0; i < 120; ++i) ours.step();
-        auto t1 = Clock::now();
-        for (int i = 0; i < 120; ++i) bare.step();
-        auto t2 = Clock::now();
-        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-        steps += 120;
-    }
-    state.counters["physicsworld_us_per_step"] = oursSeconds / static_cast<double>(steps) * 1e6;
-    state.counters["bare_bullet_us_per_step"] = bareSeconds / static_cast<double>(steps) * 1e6;
-    state.counters["ratio"] = oursSeconds / bareSeconds;
+    benchturns::InTurn spent = benchturns::timeInTurn(
+        state, [&] { for (int i = 0; i < 120; ++i) ours.step(); },
+        [&] { for (int i = 0; i < 120; ++i) bare.step(); });
+    double steps = static_cast<double>(state.iterations()) * 120.0;
+    state.counters["physicsworld_us_per_step"] = spent.firstSeconds / steps * 1e6;
+    state.counters["bare_bullet_us_per_step"] = spent.secondSeconds / steps * 1e6;
+    state.counters["ratio"] = spent.ratio();
 }
 
 BENCHMARK(BM_PhysicsWorldFrame);
