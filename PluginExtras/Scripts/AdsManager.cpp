@@ -6,6 +6,7 @@
 #include "PluginExtras/Scripts/RemoteConfigManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
@@ -47,13 +48,7 @@ AdsManager::AdsManager() {
 }
 
 void AdsManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        duplicate_ = true;
-        object().destroy();
-        return;
-    }
-    Instance = this;
-    engine().scenes().keepAcrossLoads(object());
+    duplicate_ = !engine::keepSoleInstance(*this, Instance);
 }
 
 void AdsManager::OnEnable() {

@@ -3,6 +3,7 @@
 #include "PluginExtras/Scripts/AdsManager.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/core/SceneObject.h"
 
 using engine::analytics::DependencyStatus;
@@ -32,13 +33,7 @@ engine::analytics::AnalyticsService& FireBaseManager::sdk() const {
 }
 
 void FireBaseManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        duplicate_ = true;
-        object().destroy();
-        return;
-    }
-    engine().scenes().keepAcrossLoads(object());
-    Instance = this;
+    duplicate_ = !engine::keepSoleInstance(*this, Instance);
 }
 
 void FireBaseManager::OnEnable() {

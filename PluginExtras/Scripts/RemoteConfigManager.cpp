@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 using engine::remoteconfig::ConfigOrigin;
@@ -23,14 +24,9 @@ engine::remoteconfig::RemoteConfigService* RemoteConfigManager::service() const 
 }
 
 void RemoteConfigManager::Awake() {
-    if (instance_ && instance_.get() != this) {
-        // A duplicate starts nothing: a fetch of its own would answer into a destroyed object.
-        duplicate_ = true;
-        object().destroy();
-        return;
-    }
-    instance_ = this;
-    engine().scenes().keepAcrossLoads(object());
+    // A duplicate starts nothing: a fetch of its own would answer into a destroyed object.
+    duplicate_ = !engine::keepSoleInstance(*this, instance_);
+    if (duplicate_) return;
     if (!service()) {
         engine().log().error("RemoteConfigManager: no remote configuration service; the switches keep their scene values");
         return;
