@@ -264,7 +264,8 @@ std::unique_ptr<engine::SdlBackend> GameApp::openWindow() {
         options.session.stopping = [this] { soundDevice_->settle(); };
     }
     auto backend = std::make_unique<engine::SdlBackend>(log_, options);
-    backend->onScreenChanged([this](glm::ivec2 pixels, float dpi) {
+    backend->onScreenChanged([this](glm::ivec2 pixels, float displayDpi) {
+        float dpi = options_.screenDpi.value_or(displayDpi);
         engine_->get<engine::UiScreen>().resize(pixels.x, pixels.y);
         engine_->get<engine::UiScreen>().setDensity(dpi);
         engine_->get<engine::Application>().setScreenDensity(dpi);

@@ -19,6 +19,7 @@ struct GameOptions {
     bool checkContent = false;              ///< validate every content file, print each problem, exit
     bool proveLevels = false;               ///< run the bot on every level in both modes (in memory), exit
     std::filesystem::path parFile;          ///< with proveLevels: write the bot's times there as the par
+    std::optional<float> screenDpi;         ///< window: reported in place of the display's (a phone's layout)
 };
 
 }  // namespace app

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
                  "Run the bot on every level in both modes and print a table (with --headless)");
     cli.add_option("--par-file", options.parFile,
                    "With --prove-levels: write the bot's times there as the levels' par (content/levels/par.json)");
+    cli.add_option("--screen-dpi", options.screenDpi,
+                   "In the window, report this screen density instead of the display's (see a phone's layout)")
+        ->check(CLI::Range(50.0f, 1000.0f));
     CLI11_PARSE(cli, argc, argv);
 
     if (options.checkContent) {

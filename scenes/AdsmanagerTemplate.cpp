@@ -59,8 +59,14 @@ void buildAdsmanager(engine::SceneObject& root) {
         values.bannerPositions.empty() ? engine::ads::AdPosition::BottomCenter : values.bannerPositions.front();
     glm::vec2 bannerAnchor = anchorOf(bannerAt);
     glm::vec2 mrecAnchor = anchorOf(values.mrecPosition);
-    ads.bannerBack = &uiparts::panel(canvas, "BannerBack", bannerAnchor, {0, 0}, {320, 40}, kPanelColour, false);
-    ads.mRecBack = &uiparts::panel(canvas, "MRecBack", mrecAnchor, {0, 0}, {250, 250}, kPanelColour, false);
+    // The backdrops are sized in screen pixels from the density, as the ads are: on the scaled canvas they
+    // came out larger than the banner on a phone and smaller on a desktop, reaching over the HUD.
+    engine::SceneObject& backdrops = canvas.createChild("Backdrops");
+    auto& pixels = backdrops.addComponent<engine::UiCanvas>();
+    pixels.sortOrder = kCanvasOrder - 1;
+    pixels.setConstantPixelSize(true);
+    ads.bannerBack = &uiparts::panel(backdrops, "BannerBack", bannerAnchor, {0, 0}, {320, 40}, kPanelColour, false);
+    ads.mRecBack = &uiparts::panel(backdrops, "MRecBack", mrecAnchor, {0, 0}, {250, 250}, kPanelColour, false);
 
     engine::SceneObject& splash = uiparts::fullPanel(canvas, "LoadingAdSplash", kSplashColour, false);
     uiparts::label(splash, "Caption", "Loading ad...", {0.5f, 0.5f}, {0, 0}, {600, 60}, 36.0f, kWhite);

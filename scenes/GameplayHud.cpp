@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/BannerClearance.h"
 #include "Scripts/CameraControler.h"
 #include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/FPSDisplay.h"
@@ -277,6 +278,7 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     for (engine::UiButton* button : canvas.getComponentsInChildren<engine::UiButton>())
         if (button->object().path().find("Dialoge/") != std::string::npos)
             touch.dialogButtons.push_back(button->object());
+    canvas.createChild("BannerClearance").addComponent<BannerClearance>().drivingControls = kit;
 
     ui.drivingControls = kit;
     ui.EngineOnButton = bar.engineOn;

@@ -200,6 +200,11 @@ void AdsManager::ShowBanner(int index) {
     showPanel(bannerBack, true);
 }
 
+std::optional<engine::ads::AdRect> AdsManager::BannerLayout() const {
+    if (applovin_Banner_Id.empty()) return std::nullopt;
+    return sdk().bannerLayout(applovin_Banner_Id.front());
+}
+
 void AdsManager::HideBanner() {
     Logs("Hide Applovin Banner At Adsmanager");
     if (!applovin_Banner_Id.empty()) sdk().hideBanner(applovin_Banner_Id[0]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     bool CheckInternetStatus();
     void ShowBanner();
     void ShowBanner(int index);
+    /// Where the banner ShowBanner() shows stands on the screen, shown or not (screen pixels); none
+    /// before it is created.
+    std::optional<engine::ads::AdRect> BannerLayout() const;
     void HideBanner();
     void HideBanner(int index);
     void HideAllBanner();

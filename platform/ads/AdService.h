@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/ads/AdLayout.h"
 #include "platform/ads/AdTypes.h"
 #include "platform/core/MulticastEvent.h"
 
@@ -32,6 +34,9 @@ public:
     virtual void showBanner(const std::string& adUnitId) = 0;
     virtual void hideBanner(const std::string& adUnitId) = 0;
     virtual void destroyBanner(const std::string& adUnitId) = 0;
+    /// Where a created banner stands on the screen now, shown or not (the SDK's banner layout), in screen
+    /// pixels; none for a unit that is no banner, never created or destroyed.
+    virtual std::optional<AdRect> bannerLayout(const std::string& adUnitId) const = 0;
     MulticastEvent<std::string, AdInfo> bannerLoaded;
     MulticastEvent<std::string, AdError> bannerLoadFailed;
 

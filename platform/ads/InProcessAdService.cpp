@@ -89,6 +89,12 @@ void InProcessAdService::hideBanner(const std::string& adUnitId) {
 
 void InProcessAdService::destroyBanner(const std::string& adUnitId) { units_.erase(adUnitId); }
 
+std::optional<AdRect> InProcessAdService::bannerLayout(const std::string& adUnitId) const {
+    auto it = units_.find(adUnitId);
+    if (it == units_.end() || it->second.format != AdFormat::Banner || !it->second.created) return std::nullopt;
+    return layout().banner(it->second.position);
+}
+
 void InProcessAdService::createMRec(const std::string& adUnitId, AdPosition position) {
     Unit& u = unit(adUnitId, AdFormat::MRec);
     u.position = position;

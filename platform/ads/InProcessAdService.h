@@ -61,6 +61,7 @@ public:
     void showBanner(const std::string& adUnitId) override;
     void hideBanner(const std::string& adUnitId) override;
     void destroyBanner(const std::string& adUnitId) override;
+    std::optional<AdRect> bannerLayout(const std::string& adUnitId) const override;
     void createMRec(const std::string& adUnitId, AdPosition position) override;
     void showMRec(const std::string& adUnitId) override;
     void hideMRec(const std::string& adUnitId) override;

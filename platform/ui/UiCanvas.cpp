@@ -24,6 +24,7 @@ const UiScreen& UiCanvas::screen() const {
 }
 
 float UiCanvas::scaleFactor() const {
+    if (constantPixelSize_) return 1.0f;
     const UiScreen& s = screen();
     // Averaging in log space keeps the scale symmetric: doubling the width and halving the height at
     // 0.5 leaves it at 1, where a linear average would grow it.

@@ -27,6 +27,10 @@ public:
     float matchWidthOrHeight() const { return match_; }
     /// Clamped to 0..1.
     void setMatchWidthOrHeight(float match);
+    /// One design pixel to one screen pixel whatever the screen, for what is sized in screen pixels
+    /// already (the backdrops of ads, whose sizes come from the screen's density).
+    bool constantPixelSize() const { return constantPixelSize_; }
+    void setConstantPixelSize(bool on) { constantPixelSize_ = on; }
 
     const UiScreen& screen() const;
     /// Screen pixels per design pixel.
@@ -41,6 +45,7 @@ public:
 private:
     glm::vec2 referenceResolution_{1280.0f, 720.0f};
     float match_ = 0.5f;
+    bool constantPixelSize_ = false;
 };
 
 /// The canvas `object` is drawn on: its own, or the nearest above it; none when it is on no canvas.

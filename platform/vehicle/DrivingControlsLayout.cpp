@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
 namespace engine {
@@ -58,10 +59,13 @@ std::optional<DrivingControlsLayout::Placed> DrivingControlsLayout::slideClear(
             return p.overlaps(Placed{q.name, q.min - clearance, q.max + clearance});
         });
         if (hit == placed.end()) return p;
-        glm::vec2 shift = away.x > 0.0f   ? glm::vec2(hit->max.x + gap_ - p.min.x, 0.0f)
-                          : away.x < 0.0f ? glm::vec2(hit->min.x - gap_ - p.max.x, 0.0f)
-                          : away.y > 0.0f ? glm::vec2(0.0f, hit->max.y + gap_ - p.min.y)
-                                          : glm::vec2(0.0f, hit->min.y - gap_ - p.max.y);
+        // A kept-clear area is passed over, never under: sliding along the bottom past a banner would only
+        // crowd the controls on its other side.
+        glm::vec2 way = static_cast<std::size_t>(hit - placed.begin()) < keptClear_.size() ? glm::vec2(0.0f, 1.0f) : away;
+        glm::vec2 shift = way.x > 0.0f   ? glm::vec2(hit->max.x + gap_ - p.min.x, 0.0f)
+                          : way.x < 0.0f ? glm::vec2(hit->min.x - gap_ - p.max.x, 0.0f)
+                          : way.y > 0.0f ? glm::vec2(0.0f, hit->max.y + gap_ - p.min.y)
+                                         : glm::vec2(0.0f, hit->min.y - gap_ - p.max.y);
         p.min += shift;
         p.max += shift;
     }
@@ -89,19 +93,21 @@ DrivingControlsLayout DrivingControlsLayout::standard() {
     };
     Control speedometer{"Speedometer", kSpeedometerSize, {Spot{kBottomMiddle, {0.0f, kGap}}}, false};
 
+    // The dial is placed first and keeps the bottom middle (over a banner, when one is kept clear): the
+    // controls round it give way, so it never climbs over a crowd of them into the HUD's readouts.
     DrivingControlsLayout layout;
     std::vector<Control>& buttons = layout.modes_[index(OnScreenSteering::Buttons)];
-    buttons = pedals;
+    buttons = {speedometer};
+    buttons.insert(buttons.end(), pedals.begin(), pedals.end());
     buttons.push_back(round(kSteerLeft, kSteerSize, kLowerLeft, {kMargin, kMargin}));
     buttons.push_back(round(kSteerRight, kSteerSize, kLowerLeft, {kMargin + kSteerSize + kGap, kMargin}));
-    buttons.push_back(speedometer);
     std::vector<Control>& wheel = layout.modes_[index(OnScreenSteering::Wheel)];
-    wheel = pedals;
+    wheel = {speedometer};
+    wheel.insert(wheel.end(), pedals.begin(), pedals.end());
     wheel.push_back(round("Wheel", kWheelSize, kLowerLeft, {kMargin, kMargin}));
-    wheel.push_back(speedometer);
     std::vector<Control>& tilt = layout.modes_[index(OnScreenSteering::Tilt)];
-    tilt = pedals;
-    tilt.push_back(speedometer);
+    tilt = {speedometer};
+    tilt.insert(tilt.end(), pedals.begin(), pedals.end());
     return layout;
 }
 
@@ -149,6 +155,13 @@ void DrivingControlsLayout::setSafeArea(const Insets& insets) {
     ++revision_;
 }
 
+void DrivingControlsLayout::setKeptClear(std::vector<Placed> areas) {
+    auto same = [](const Placed& a, const Placed& b) { return a.name == b.name && a.min == b.min && a.max == b.max; };
+    if (std::equal(areas.begin(), areas.end(), keptClear_.begin(), keptClear_.end(), same)) return;
+    keptClear_ = std::move(areas);
+    ++revision_;
+}
+
 DrivingControlsLayout::Area DrivingControlsLayout::safeRect(glm::vec2 canvasSize) const {
     return {{safeArea_.left, safeArea_.bottom}, canvasSize - glm::vec2(safeArea_.right, safeArea_.top)};
 }
@@ -171,23 +184,26 @@ std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScre
     Area area = safeRect(canvasSize);
     auto inside = [&](const Placed& p) { return area.contains(p); };
 
-    std::vector<Placed> placed;
+    std::vector<Placed> placed = keptClear_;
     for (const Control& c : controls(mode)) {
         bool fitted = false;
         for (const Spot& spot : c.spots) {
-            // Along its edge first; where the row is full, up over what is in the way.
-            for (glm::vec2 away : {yieldDirection(spot.corner), glm::vec2(0.0f, 1.0f)}) {
-                std::optional<Placed> p = slideClear(at(c, spot, canvasSize), away, placed, inside);
-                if (p) {
-                    placed.push_back(*p);
-                    fitted = true;
-                    break;
-                }
+            // Along its edge or up over what is in the way, whichever moves it less (along the edge when
+            // they tie): a control stacked over one that had to rise rises with it rather than wander off.
+            Placed wanted = at(c, spot, canvasSize);
+            std::optional<Placed> along = slideClear(wanted, yieldDirection(spot.corner), placed, inside);
+            std::optional<Placed> up = slideClear(wanted, glm::vec2(0.0f, 1.0f), placed, inside);
+            auto moved = [&](const Placed& p) { return glm::length(p.min - wanted.min); };
+            std::optional<Placed> p = along && (!up || moved(*along) <= moved(*up)) ? along : up;
+            if (p) {
+                placed.push_back(*p);
+                fitted = true;
+                break;
             }
-            if (fitted) break;
         }
         if (!fitted) placed.push_back(at(c, c.spots.front(), canvasSize));
     }
+    placed.erase(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(keptClear_.size()));
     return placed;
 }
 

@@ -88,6 +88,11 @@ public:
     void setMinimumTouchSize(float designPixels);
     /// Design pixels kept between two controls.
     float gap() const { return gap_; }
+    /// Areas of the screen something else takes (a banner ad), design pixels from the canvas's lower-left
+    /// corner: arranging counts them as placed before any control, and a control in the way of one slides
+    /// up over it. A player's edits and legal() are not bound by them, as they come and go with the screen.
+    const std::vector<Placed>& keptClear() const { return keptClear_; }
+    void setKeptClear(std::vector<Placed> areas);
 
     /// Where the mode's controls go on a canvas of `canvasSize` design pixels.
     std::vector<Placed> arrange(OnScreenSteering mode, glm::vec2 canvasSize) const;
@@ -145,6 +150,7 @@ private:
 
     std::array<std::vector<Control>, 3> modes_;
     Insets safeArea_;
+    std::vector<Placed> keptClear_;
     float gap_ = 24.0f;
     float minimumTouchSize_ = 0.0f;
     int revision_ = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiScreen.h"
 #include "tests/PluginExtras/ServicesFixture.h"
 
 namespace servicestest {
@@ -148,6 +149,38 @@ TEST_F(AdsManagerShows, ANotReadyInterstitialLogsAndRequestsNothing) {
     EXPECT_FALSE(manager().LoadingAd_Splash->activeSelf());
     EXPECT_THAT(impressions.labels, IsEmpty());
 }
+
+struct Phone {
+    float dpi;
+    int width, height;
+};
+
+class BackdropsOnPhones : public AdsManagerShows, public ::testing::WithParamInterface<Phone> {};
+
+TEST_P(BackdropsOnPhones, StandBehindTheirAdsNotOverWhatIsAround) {
+    app->setScreenDensity(GetParam().dpi);
+    engine.services().get<engine::UiScreen>().resize(GetParam().width, GetParam().height);
+    settleWithoutAppOpen();
+    auto expectBehind = [&](const engine::ObjectRef& backdrop, const engine::ads::AdRect& ad) {
+        ASSERT_TRUE(backdrop->activeInHierarchy()) << backdrop->name();
+        for (glm::vec2 c : backdrop->getComponent<engine::UiRect>()->placement()->screenCorners()) {
+            EXPECT_GE(c.x, ad.origin.x - 0.5f) << backdrop->name();
+            EXPECT_GE(c.y, ad.origin.y - 0.5f) << backdrop->name();
+            EXPECT_LE(c.x, ad.origin.x + ad.size.x + 0.5f) << backdrop->name();
+            EXPECT_LE(c.y, ad.origin.y + ad.size.y + 0.5f) << backdrop->name();
+        }
+    };
+    manager().ShowBanner();
+    frames(2);
+    expectBehind(manager().bannerBack, *ads->bannerLayout("banner-0"));
+    manager().Show_mRecBanner();
+    frames(2);
+    expectBehind(manager().mRecBack, ads->layout().mrec(settings.adManager.mrecPosition));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, BackdropsOnPhones,
+                         ::testing::Values(Phone{160.0f, 1280, 720}, Phone{326.0f, 1334, 750},
+                                           Phone{440.0f, 2340, 1080}, Phone{560.0f, 3120, 1440}));
 
 struct PanelCase {
     float dpi;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/gameplay/LevelRecordRow.h"
 #include "scenes/gameplay/MiniMapBuilder.h"
+#include "PluginExtras/Scripts/AdsManager.h"
 #include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/TouchLayoutPrefs.h"
 #include "tests/Scripts/HudFixture.h"
@@ -174,6 +176,29 @@ TEST_F(HudLayoutTest, BesideANotchEveryButtonAndReadoutStaysInTheSafeArea) {
             EXPECT_LE(b.max.y, static_cast<float>(phone.height) - notch.bottom * scale + 0.5f) << b.name;
         }
         expectApartOnScreen(boxes, {static_cast<float>(phone.width), static_cast<float>(phone.height)});
+    }
+}
+
+TEST_F(HudLayoutTest, TheBannerAndItsBackdropStayClearOfTheDialThePedalsAndEveryControl) {
+    for (const Phone& phone : kPhones) {
+        holdAt(phone);
+        for (int steering : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << phone.dpi << " dpi, steering " << steering);
+            prefs->setInt("SteeringControlType", steering);
+            startLevel();
+            frames(2);
+            ASSERT_THAT(banners(), testing::ElementsAre("banner-0")) << "the HUD shows the banner as play starts";
+            std::optional<engine::ads::AdRect> reported = ads->bannerLayout("banner-0");
+            ASSERT_TRUE(reported);
+            Box banner{"Banner", reported->origin, reported->origin + reported->size};
+            engine::SceneObject& backdropObject = *AdsManager::Instance->bannerBack;
+            ASSERT_TRUE(backdropObject.activeInHierarchy());
+            Box backdrop = boxOf(backdropObject);
+            EXPECT_TRUE(backdrop.min.x >= banner.min.x - 0.5f && backdrop.min.y >= banner.min.y - 0.5f &&
+                        backdrop.max.x <= banner.max.x + 0.5f && backdrop.max.y <= banner.max.y + 0.5f)
+                << "the backdrop reaches out from behind the banner";
+            for (const Box& b : controlsOnScreen()) EXPECT_FALSE(b.overlaps(banner)) << b.name << " under the banner";
+        }
     }
 }
 

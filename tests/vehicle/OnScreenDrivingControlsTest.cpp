@@ -453,7 +453,46 @@ TEST(DrivingControlsLayout, RefusesToPlaceWhatAModeDoesNotShow) {
     EXPECT_THROW(layout.place(OnScreenSteering::Buttons, "Brake", {}), std::invalid_argument);
     EXPECT_EQ(layout.revision(), before);
     layout.place("Brake", {{{0.0f, 0.0f}, {10.0f, 10.0f}}});
-    EXPECT_EQ(layout.controls(OnScreenSteering::Wheel)[1].spots.front().position, glm::vec2(10.0f));
+    for (const DrivingControlsLayout::Control& c : layout.controls(OnScreenSteering::Wheel)) {
+        if (c.name == "Brake") {
+            EXPECT_EQ(c.spots.front().position, glm::vec2(10.0f));
+        }
+    }
+}
+
+TEST(DrivingControlsLayout, ControlsInTheWayOfAKeptClearAreaRiseOverItAndTheDialKeepsTheMiddle) {
+    // Banners from a desktop's to a dense phone's, on a 1280 x 720 canvas, with thumb-sized controls.
+    const glm::vec2 canvas{1280.0f, 720.0f};
+    for (glm::vec2 banner : {glm::vec2(320.0f, 50.0f), glm::vec2(626.0f, 98.0f), glm::vec2(700.0f, 110.0f)}) {
+        DrivingControlsLayout layout = DrivingControlsLayout::standard();
+        layout.setMinimumTouchSize(111.0f);
+        layout.place(OnScreenSteering::Buttons, "Brake", {{{1.0f, 0.0f}, {-157.0f, 21.0f}}});
+        const DrivingControlsLayout::Placed area{"Banner", {(canvas.x - banner.x) * 0.5f, 0.0f},
+                                                 {(canvas.x + banner.x) * 0.5f, banner.y}};
+        int before = layout.revision();
+        layout.setKeptClear({area});
+        EXPECT_NE(layout.revision(), before) << "the controls must be arranged again";
+        for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
+            SCOPED_TRACE(testing::Message() << banner.x << " wide, mode " << static_cast<int>(mode));
+            std::vector<DrivingControlsLayout::Placed> placed = layout.arrange(mode, canvas);
+            ASSERT_EQ(placed.size(), layout.controls(mode).size()) << "the kept area is not handed back";
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                EXPECT_FALSE(placed[i].overlaps(area)) << placed[i].name;
+                EXPECT_GE(placed[i].min.y, 0.0f) << placed[i].name;
+                EXPECT_LE(placed[i].max.y, canvas.y) << placed[i].name;
+                for (std::size_t j = i + 1; j < placed.size(); ++j)
+                    EXPECT_FALSE(placed[i].overlaps(placed[j])) << placed[i].name << " on " << placed[j].name;
+                if (placed[i].name == "Speedometer") {
+                    EXPECT_NEAR(placed[i].center().x, canvas.x * 0.5f, 0.5f);
+                    EXPECT_NEAR(placed[i].min.y, banner.y + layout.gap(), 0.5f) << "just over the banner";
+                }
+            }
+        }
+    }
+    DrivingControlsLayout plain = DrivingControlsLayout::standard();
+    DrivingControlsLayout cleared = plain;
+    cleared.setKeptClear({});
+    EXPECT_EQ(cleared.revision(), plain.revision()) << "nothing kept clear is no change";
 }
 
 }  // namespace
