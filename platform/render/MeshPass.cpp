@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <epoxy/gl.h>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/render/GlMeshCache.h"
@@ -30,6 +31,13 @@ constexpr int kNoiseTextureUnit = 0;
 constexpr int kShadowTextureUnit = 1;
 constexpr int kNearShadowTextureUnit = 2;
 
+/// A light's orthographic projection taken on to its map's texture space (0..1, depth too), so the
+/// vertices hand the fragments what they look the map up with.
+glm::mat4 clipToTexture(const glm::mat4& lightViewProjection) {
+    glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    return bias * lightViewProjection;
+}
+
 void setFrontFace(const glm::mat4& world) {
     // A mirroring scale turns the triangles inside out.
     glFrontFace(glm::determinant(glm::mat3(world)) < 0.0f ? GL_CW : GL_CCW);
@@ -45,16 +53,16 @@ MeshPass::MeshPass()
 const MeshPass::LitProgram& MeshPass::program(const LitVariant& variant) const {
     std::unique_ptr<LitProgram>& slot = lit_[static_cast<std::size_t>(variant.index())];
     if (slot) return *slot;
-    slot = std::make_unique<LitProgram>(litMeshFragmentShader(variant));
+    slot = std::make_unique<LitProgram>(litMeshVertexShader(variant), litMeshFragmentShader(variant));
     return *slot;
 }
 
-MeshPass::LitProgram::LitProgram(const std::string& fragment)
-    : program("lit mesh", litMeshVertexShader(), fragment.c_str()) {
+MeshPass::LitProgram::LitProgram(const std::string& vertex, const std::string& fragment)
+    : program("lit mesh", vertex.c_str(), fragment.c_str()) {
     at = {program.location("uModel"),
                     program.location("uNormalMatrix"),
                     program.location("uViewProjection"),
-                    program.location("uLightViewProjection"),
+                    program.location("uLightTexture"),
                     program.location("uNormalOffset"),
                     program.location("uColor"),
                     program.location("uEmissive"),
@@ -70,7 +78,7 @@ MeshPass::LitProgram::LitProgram(const std::string& fragment)
                     program.location("uNoise"),
                     program.location("uFogColor"),
                     program.location("uFogRange"),
-                    program.location("uNearLightViewProjection"),
+                    program.location("uNearLightTexture"),
                     program.location("uNearNormalOffset"),
                     program.location("uNearShadowMap"),
                     program.location("uLocalCount"),
@@ -116,11 +124,11 @@ void MeshPass::setFrameUniforms(const LitProgram& p, const MeshLighting& lightin
     GlProgram::set(at.shadowMap, kShadowTextureUnit);
     GlProgram::set(at.nearShadowMap, kNearShadowTextureUnit);
     if (lighting.shadowMap) {
-        GlProgram::set(at.lightViewProjection, lighting.lightViewProjection);
+        GlProgram::set(at.lightTexture, clipToTexture(lighting.lightViewProjection));
         GlProgram::set(at.normalOffset, lighting.shadowTexelWorld * 1.5f);
     }
     if (lighting.nearShadowMap) {
-        GlProgram::set(at.nearLightViewProjection, lighting.nearLightViewProjection);
+        GlProgram::set(at.nearLightTexture, clipToTexture(lighting.nearLightViewProjection));
         GlProgram::set(at.nearNormalOffset, lighting.nearShadowTexelWorld * 1.5f);
     }
     GlProgram::set(at.noise, kNoiseTextureUnit);

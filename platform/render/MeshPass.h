@@ -64,17 +64,17 @@ public:
 
 private:
     struct LitLocations {
-        int model, normalMatrix, viewProjection, lightViewProjection, normalOffset;
+        int model, normalMatrix, viewProjection, lightTexture, normalOffset;
         int color, emissive, detail, lightDirection, lightColor;
         int ambientSky, ambientGround, skyTop, skyHorizon, cameraPosition;
         int shadowMap, noise, fogColor, fogRange;
-        int nearLightViewProjection, nearNormalOffset, nearShadowMap;
+        int nearLightTexture, nearNormalOffset, nearShadowMap;
         int localCount, localPosition, localColor, localDirection;
     };
     GlProgram depth_;
     int depthModel_, depthLightViewProjection_;
     struct LitProgram {
-        explicit LitProgram(const std::string& fragment);
+        LitProgram(const std::string& vertex, const std::string& fragment);
         GlProgram program;
         LitLocations at;
     };

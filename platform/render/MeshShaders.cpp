@@ -8,40 +8,71 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// Every output is an interpolant the software rasteriser sets up per triangle on the drawing thread,
+// so a variant carries only those its fragments read: a light's map position where that map is read
+// (already in the map's 0..1 texture space: the light's projection is orthographic), uv where a pattern
+// is painted from it, the normal where the surface is lit.
+const char* kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform mat4 uNearLightViewProjection;
+uniform mat4 uLightTexture;
+uniform mat4 uNearLightTexture;
 uniform float uNormalOffset;
 uniform float uNearNormalOffset;
 out vec3 vWorld;
+#if UNLIT == 0
 out vec3 vNormal;
+#endif
+#if USES_UV == 1
 out vec2 vUv;
-out vec4 vLightClip;
-out vec4 vNearLightClip;
+#endif
+#if SHADOWS == 1
+out vec3 vLightTexel;
+#endif
+#if NEAR_SHADOWS == 1
+out vec3 vNearLightTexel;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+#if UNLIT == 0
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vNormal = normal;
+#endif
+#if USES_UV == 1
     vUv = aUv;
+#endif
     // Looking the shadow up a little off the surface keeps it from shadowing itself (acne).
-    vLightClip = uLightViewProjection * vec4(world.xyz + vNormal * uNormalOffset, 1.0);
-    vNearLightClip = uNearLightViewProjection * vec4(world.xyz + vNormal * uNearNormalOffset, 1.0);
+#if SHADOWS == 1
+    vLightTexel = (uLightTexture * vec4(world.xyz + normal * uNormalOffset, 1.0)).xyz;
+#endif
+#if NEAR_SHADOWS == 1
+    vNearLightTexel = (uNearLightTexture * vec4(world.xyz + normal * uNearNormalOffset, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragmentBody = R"(
 in vec3 vWorld;
+#if UNLIT == 0
 in vec3 vNormal;
+#endif
+#if USES_UV == 1
 in vec2 vUv;
-in vec4 vLightClip;
-in vec4 vNearLightClip;
+#else
+const vec2 vUv = vec2(0.0);  // read only by the patterns that declare it
+#endif
+#if SHADOWS == 1
+in vec3 vLightTexel;
+#endif
+#if NEAR_SHADOWS == 1
+in vec3 vNearLightTexel;
+#endif
 uniform vec4 uColor;  // linear
 uniform vec3 uEmissive;
 uniform float uDetail;
@@ -68,16 +99,22 @@ const int PLAIN = 0, PAINT = 1, GLASS = 2, METAL = 3, RUBBER = 4, ASPHALT = 5, R
 
 // One linearly filtered comparison: a 2x2 filtered lookup. The sharp map's texels are a few pixels wide
 // where the car is seen from the chase view, so its edge is crisp without jagged steps.
-float visibility(sampler2DShadow map, vec4 clip) {
-    vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
-    return p.z >= 1.0 ? 1.0 : texture(map, p);
+float visibility(sampler2DShadow map, vec3 texel) {
+    return texel.z >= 1.0 ? 1.0 : texture(map, texel);
 }
 
 // Static scenery's shadow from the wide map; what moves (the car) from the sharp map around the view,
 // on the surfaces within its reach.
 float sunVisibility() {
-    float wide = visibility(uShadowMap, vLightClip);
-    return NEAR_SHADOWS == 1 ? wide * visibility(uNearShadowMap, vNearLightClip) : wide;
+#if SHADOWS == 1
+    float wide = visibility(uShadowMap, vLightTexel);
+#if NEAR_SHADOWS == 1
+    wide *= visibility(uNearShadowMap, vNearLightTexel);
+#endif
+    return wide;
+#else
+    return 1.0;
+#endif
 }
 
 // 1 on a painted band of `halfWidth` either side of 0, with an antialiased edge.
@@ -167,7 +204,8 @@ vec3 localLight(int i, vec3 n, vec3 toEye, Finish f) {
 void main() {
     vec3 base = uColor.rgb;
     vec3 color = base;
-    if (UNLIT == 0) {
+#if UNLIT == 0
+    {
         Finish f = surfaceFinish(base);
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
         vec3 toEye = normalize(uCameraPosition - vWorld);
@@ -178,7 +216,7 @@ void main() {
             float diffuse = max(dot(n, toLight), 0.0);
             float specular = diffuse > 0.0 ? f.specular * pow(max(dot(n, normalize(toLight + toEye)), 0.0),
                                                               f.shininess) : 0.0;
-            float visible = SHADOWS == 1 ? sunVisibility() : 1.0;
+            float visible = sunVisibility();
             lit += uLightColor * (f.albedo * diffuse + vec3(specular)) * visible;
         }
         if (f.reflectance > 0.0) {
@@ -194,6 +232,7 @@ void main() {
             for (int i = 0; i < uLocalCount; ++i) lit += localLight(i, n, toEye, f);
         color = toneMap(lit + uEmissive);
     }
+#endif
     if (FOG == 1) {
         float span = max(uFogRange.y - uFogRange.x, 0.001);
         float fog = clamp((distance(uCameraPosition, vWorld) - uFogRange.x) / span, 0.0, 1.0);
@@ -203,17 +242,38 @@ void main() {
 }
 )";
 
+bool patternReadsUv(Surface surface) {
+    switch (surface) {
+        case Surface::Road:
+        case Surface::Concrete:
+        case Surface::Chevrons:
+        case Surface::Kerb:
+        case Surface::Checker:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// The variant's switches, shared by both stages so that their interpolants match.
+std::string variantDefines(const LitVariant& v) {
+    auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
+    bool lit = !v.unlit;
+    bool shadows = lit && v.sun && v.shadows;
+    return std::string("#version 330 core\n") + "#define SURFACE " + std::to_string(static_cast<int>(v.surface)) +
+           "\n" + flag("UNLIT", v.unlit) + flag("USES_UV", lit && patternReadsUv(v.surface)) +
+           flag("HAS_SUN", v.sun) + flag("SHADOWS", shadows) + flag("NEAR_SHADOWS", shadows && v.nearShadows) +
+           flag("LOCAL_LIGHTS", v.localLights) + flag("FOG", v.fog);
+}
+
 }  // namespace
 
-const char* litMeshVertexShader() {
-    return kVertex;
+std::string litMeshVertexShader(const LitVariant& v) {
+    return variantDefines(v) + kVertexBody;
 }
 
 std::string litMeshFragmentShader(const LitVariant& v) {
-    auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
-    return std::string("#version 330 core\n") + "#define SURFACE " + std::to_string(static_cast<int>(v.surface)) +
-           "\n" + flag("UNLIT", v.unlit) + flag("HAS_SUN", v.sun) + flag("SHADOWS", v.shadows) + flag("NEAR_SHADOWS", v.nearShadows) +
-           flag("LOCAL_LIGHTS", v.localLights) + flag("FOG", v.fog) + kShaderColourSpace + kFragmentBody;
+    return variantDefines(v) + kShaderColourSpace + kFragmentBody;
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct LitVariant {
     }
 };
 
-const char* litMeshVertexShader();
+std::string litMeshVertexShader(const LitVariant& variant);
 std::string litMeshFragmentShader(const LitVariant& variant);
 
 }  // namespace engine
