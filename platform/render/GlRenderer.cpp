@@ -107,16 +107,16 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     // The sky covers every pixel, so only depth needs clearing.
     glClear(GL_DEPTH_BUFFER_BIT);
     glm::mat4 rotationOnly(glm::mat3(camera.view()));
-    glm::mat4 skyInverse = glm::inverse(camera.projection(aspect) * rotationOnly);
+    glm::mat4 skyProjection = camera.projection(aspect) * rotationOnly;
 
     if (!frame.camera) {
-        sky_->draw(skyInverse);
+        sky_->draw(skyProjection);
     } else {
         std::size_t opaque = orderDraws(frame, lighting);
         std::span<const LitDraw> all(litDraws_.data(), litDraws_.size());
         meshPass_->drawLit(all.first(opaque), lighting, *meshes_);
         // The sky only where no opaque surface is: it costs nothing under the ground.
-        sky_->draw(skyInverse);
+        sky_->draw(skyProjection);
         meshPass_->drawLit(all.subspan(opaque), lighting, *meshes_);
     }
     ui_->draw(overlay, viewport_);

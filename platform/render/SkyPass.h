@@ -5,14 +5,15 @@
 
 #include "platform/render/GlProgram.h"
 #include "platform/render/Material.h"
-#include "platform/render/SkyCubeMap.h"
+#include "platform/render/SkyMap.h"
 
 namespace engine {
 
 class GlTexture;
 
-/// The sky as one full-screen triangle behind everything, each pixel looked up in the painted sky map:
-/// the gradient, the sun or moon disc with its glow, soft clouds and, at night, stars.
+/// The sky as a dome around the eye behind everything, each pixel looked up in the painted sky map: the
+/// gradient, the sun or moon disc with its glow, soft clouds and, at night, stars. The dome's vertices
+/// carry their place in the map, so a pixel costs one interpolated bilinear read and no arithmetic.
 class SkyPass {
 public:
     SkyPass();
@@ -23,15 +24,15 @@ public:
     /// Paints the sky map again if `sky` or `toSun` (unit direction towards the sun or moon; zero: none)
     /// changed; `noise` paints the clouds. Call it before the frame's target is bound.
     void prepare(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture& noise);
-    /// `inverseViewRotationProjection`: the inverse of projection * the view's rotation (no translation),
-    /// which turns a screen position into a world direction.
-    void draw(const glm::mat4& inverseViewRotationProjection) const;
+    /// `viewRotationProjection`: projection * the view's rotation (no translation).
+    void draw(const glm::mat4& viewRotationProjection) const;
 
 private:
-    SkyCubeMap cube_;
+    SkyMap map_;
     GlProgram program_;
-    unsigned vertexArray_ = 0;
-    int inverse_, sky_;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    int indexCount_ = 0;
+    int viewRotationProjection_, sky_;
 };
 
 }  // namespace engine

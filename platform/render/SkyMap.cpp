@@ -1,12 +1,9 @@
-#include "platform/render/SkyCubeMap.h"
+#include "platform/render/SkyMap.h"
 
 #include <cmath>
 #include <string>
 
 #include <epoxy/gl.h>
-#include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
-#include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "platform/render/GlError.h"
@@ -17,19 +14,19 @@ namespace engine {
 
 namespace {
 
+// Across the map: the azimuth, a whole turn from +z towards +x; up it: the elevation, nadir to zenith.
 const char* kVertex = R"(#version 330 core
-out vec2 vScreen;
+out vec2 vAngles;
 void main() {
     vec2 corner = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
-    vScreen = corner;
+    vAngles = vec2((corner.x * 0.5 + 0.5) * 6.28318531, corner.y * 1.57079633);
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
 // Colours move fast near the horizon and slowly overhead, like a real sky.
 const char* kFragmentBody = R"(
-in vec2 vScreen;
-uniform mat4 uInverse;
+in vec2 vAngles;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -45,8 +42,8 @@ out vec4 fragColor;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
 void main() {
-    vec4 far = uInverse * vec4(vScreen, 1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w);
+    float across = cos(vAngles.y);
+    vec3 d = vec3(sin(vAngles.x) * across, sin(vAngles.y), cos(vAngles.x) * across);
     float height = d.y;
     vec3 away = height >= 0.0 ? uTop : uBottom;
     vec3 color = mix(uHorizon, away, sqrt(abs(height)));
@@ -74,19 +71,12 @@ void main() {
 }
 )";
 
-struct Face {
-    glm::vec3 forward, up;
-};
-// The cube map faces in GL's order, each seen from the centre with the up its texels are laid out by.
-constexpr Face kFaces[6] = {{{1, 0, 0}, {0, -1, 0}}, {{-1, 0, 0}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, 1}},
-                            {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, -1, 0}}, {{0, 0, -1}, {0, -1, 0}}};
-
 }  // namespace
 
-SkyCubeMap::SkyCubeMap(int texels)
-    : texels_(texels),
+SkyMap::SkyMap(int texels)
+    : width_(texels),
+      height_(texels / 2),
       program_("sky painting", kVertex, (std::string("#version 330 core\n") + kShaderColourSpace + kFragmentBody).c_str()),
-      inverse_(program_.location("uInverse")),
       top_(program_.location("uTop")),
       horizon_(program_.location("uHorizon")),
       bottom_(program_.location("uBottom")),
@@ -98,21 +88,17 @@ SkyCubeMap::SkyCubeMap(int texels)
       stars_(program_.location("uStars")),
       noise_(program_.location("uNoise")) {
     glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, texture_);
-    for (int face = 0; face < 6; ++face)
-        glTexImage2D(static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, texels, texels, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-    // The sky is smooth at the map's size; one bilinear read, no mipmaps, and no seams between faces.
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The sky is smooth at the map's size: one bilinear read, no mipmaps; the azimuth wraps round.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X, texture_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Core profile draws need a bound vertex array even when the shader makes its own vertices.
@@ -121,18 +107,18 @@ SkyCubeMap::SkyCubeMap(int texels)
         glDeleteVertexArrays(1, &vertexArray_);
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteTextures(1, &texture_);
-        throw GlError("sky map of " + std::to_string(texels) + " texels is not renderable (status " +
-                      std::to_string(status) + ")");
+        throw GlError("sky map of " + std::to_string(width_) + " x " + std::to_string(height_) +
+                      " texels is not renderable (status " + std::to_string(status) + ")");
     }
 }
 
-SkyCubeMap::~SkyCubeMap() {
+SkyMap::~SkyMap() {
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
 }
 
-void SkyCubeMap::update(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture& noise) {
+void SkyMap::update(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture& noise) {
     if (painted_ && sky == paintedSky_ && toSun == paintedSun_) return;
     paint(sky, toSun, noise);
     painted_ = true;
@@ -140,7 +126,7 @@ void SkyCubeMap::update(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture
     paintedSun_ = toSun;
 }
 
-void SkyCubeMap::paint(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture& noise) {
+void SkyMap::paint(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture& noise) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -159,22 +145,15 @@ void SkyCubeMap::paint(const SkyMaterial& sky, glm::vec3 toSun, const GlTexture&
     noise.bind(0);
     glBindVertexArray(vertexArray_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, texels_, texels_);
-    glm::mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 10.0f);
-    for (int face = 0; face < 6; ++face) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
-                               static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), texture_, 0);
-        const Face& f = kFaces[face];
-        GlProgram::set(inverse_, glm::inverse(projection * glm::lookAt(glm::vec3(0.0f), f.forward, f.up)));
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
+    glViewport(0, 0, width_, height_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_DEPTH_TEST);
 }
 
-void SkyCubeMap::bind(int textureUnit) const {
+void SkyMap::bind(int textureUnit) const {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));
-    glBindTexture(GL_TEXTURE_CUBE_MAP, texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
 }  // namespace engine
