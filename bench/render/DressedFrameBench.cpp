@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/vehicle/DrivingControls.h"
 
@@ -88,7 +89,15 @@ void measure(app::GameApp& game, int multisamples) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         backend->present();
     }));
-    Percentiles dressed = percentiles(time(480, [&](int i) { drive(120 + i); }));
+    const int driven = 480;
+    engine::GlRenderer::Sent sent;  // summed over the driven frames
+    Percentiles dressed = percentiles(time(driven, [&](int i) {
+        drive(120 + i);
+        const engine::GlRenderer::Sent& last = backend->renderer().sent();
+        sent.draws += last.draws;
+        sent.triangles += last.triangles;
+        sent.staticTriangles += last.staticTriangles;
+    }));
 
     auto& system = engine.get<engine::RenderSystem>();
     system.attachRenderer(nullptr);
@@ -116,6 +125,8 @@ void measure(app::GameApp& game, int multisamples) {
                 dressed.drawingThread, empty.drawingThread);
     std::printf("  of which the engine without drawing (physics and game; nothing collected): median %.2f ms\n",
                 withoutGl.median);
+    std::printf("  lit pass a frame: %.0f draws, %.0f triangles, of which the static scenery's %.0f\n",
+                double(sent.draws) / driven, double(sent.triangles) / driven, double(sent.staticTriangles) / driven);
     std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",
                 perFrame, perRender);
     system.attachRenderer(nullptr);

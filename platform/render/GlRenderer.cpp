@@ -155,6 +155,13 @@ std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting&
             std::swap(seeThrough_[j], seeThrough_[j - 1]);
     std::size_t opaque = litDraws_.size();
     for (const MeshDraw* m : seeThrough_) litDraws_.push_back({m, true});
+    sent_ = Sent{};
+    sent_.draws = litDraws_.size();
+    for (const LitDraw& d : litDraws_) {
+        std::size_t triangles = d.mesh->mesh ? d.mesh->mesh->indices.size() / 3 : 0;
+        sent_.triangles += triangles;
+        if (StaticBatch::takes(*d.mesh)) sent_.staticTriangles += triangles;
+    }
     return opaque;
 }
 

@@ -60,6 +60,15 @@ public:
     /// Samples per pixel frames are drawn with (1: no anti-aliasing).
     int samples() const;
 
+    /// What the last frame's lit pass sent down: on a software renderer each triangle costs the drawing
+    /// thread its vertex and set-up work whether or not it lands on a pixel.
+    struct Sent {
+        std::size_t draws = 0;
+        std::size_t triangles = 0;
+        std::size_t staticTriangles = 0;  ///< of which the merged static scenery's
+    };
+    const Sent& sent() const { return sent_; }
+
 private:
     /// Also renders the shadow maps when the frame's light casts shadows.
     MeshLighting prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect);
@@ -89,6 +98,7 @@ private:
     Bounds nearReach_;  // where the sharp map's shadows can fall this frame
     std::vector<std::pair<float, const LocalLightView*>> lightOrder_;
     std::uint64_t frames_ = 0;
+    Sent sent_;
 };
 
 }  // namespace engine
