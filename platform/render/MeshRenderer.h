@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/render/CoarseTwin.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshShape.h"
 
@@ -18,6 +19,8 @@ public:
     /// Never moves while it is shown (scenery): the renderer may merge it with other static meshes and
     /// keep its shadow from frame to frame.
     bool isStatic = false;
+    /// Drawn instead of `mesh` far away; only static meshes have one.
+    CoarseTwin coarse;
 };
 
 }  // namespace engine

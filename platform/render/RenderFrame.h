@@ -39,6 +39,8 @@ struct MeshDraw {
     glm::mat4 world{1.0f};
     bool castShadows = true;
     bool isStatic = false;
+    const MeshData* coarse = nullptr;  ///< the static mesh's far version (CoarseTwin), none: the mesh itself
+    float coarseGap = 0.0f;
 };
 
 /// Everything one frame draws, collected from the live scene. Headless runs keep it without drawing.

@@ -80,7 +80,8 @@ void RenderSystem::collectScene(Engine& engine) {
         auto* mesh = static_cast<MeshRenderer*>(entry.get());
         if (!mesh || !mesh->isActiveAndEnabled()) continue;
         frame_.meshes.push_back({mesh->mesh, &meshData(slot++, *mesh), mesh->material,
-                                 mesh->transform().worldMatrix(), mesh->castShadows, mesh->isStatic});
+                                 mesh->transform().worldMatrix(), mesh->castShadows, mesh->isStatic,
+                                 mesh->coarse.mesh.get(), mesh->coarse.gap});
     }
     for (const ComponentIndex::Entry& entry : components.ofAnyType<PointLight, SpotLight>()) {
         Component* c = entry.get();

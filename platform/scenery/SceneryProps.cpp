@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,11 +10,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshGenerator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PointLight.h"
+#include "platform/render/SurfaceGap.h"
+#include "platform/scenery/Lathe.h"
+#include "platform/scenery/LobeCluster.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SolidMesh.h"
+#include "platform/scenery/TyreStack.h"
 
 namespace engine {
 
@@ -22,22 +26,12 @@ namespace {
 using Mesh = std::shared_ptr<const MeshData>;
 namespace look = scenery_look;
 
+Mesh share(MeshData mesh) {
+    return std::make_shared<const MeshData>(std::move(mesh));
+}
+
 Mesh share(MeshBuilder& b) {
-    return std::make_shared<const MeshData>(b.take());
-}
-
-glm::mat4 at(glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f)) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), position), scale);
-}
-
-MeshData shape(MeshShape kind, glm::vec3 size, float radius = 0.5f, int segments = 16, float thickness = 0.2f) {
-    MeshDesc d;
-    d.shape = kind;
-    d.size = size;
-    d.radius = radius;
-    d.segments = segments;
-    d.thickness = thickness;
-    return generateMesh(d);
+    return share(b.take());
 }
 
 /// A cross-section (x across, y up) extruded along Z over `length`, with end caps of its bounding box
@@ -69,12 +63,55 @@ MeshData extrude(const std::vector<glm::vec2>& outline, float length) {
     return b.take();
 }
 
-const Mesh& coneBody() {
-    static const Mesh mesh = [] {
+/// A mesh and its coarse twin, which strays from it by the measured gap.
+struct Detailed {
+    Mesh fine;
+    CoarseTwin coarse;
+
+    Detailed(MeshData near, MeshData far) : Detailed(share(std::move(near)), share(std::move(far))) {}
+    Detailed(Mesh near, Mesh far) : fine(std::move(near)), coarse{std::move(far), surfaceGap(*fine, *coarse.mesh)} {}
+    Detailed(Mesh near, CoarseTwin far) : fine(std::move(near)), coarse(std::move(far)) {}
+
+    /// Both grown by `scale` about the prop's foot; so is the gap.
+    Detailed scaled(float scale) const {
+        glm::mat4 grow = glm::scale(glm::mat4(1.0f), glm::vec3(scale));
+        return {moved(*fine, grow), CoarseTwin{moved(*coarse.mesh, grow), coarse.gap * scale}};
+    }
+
+private:
+    static Mesh moved(const MeshData& mesh, const glm::mat4& transform) {
         MeshBuilder b;
-        b.append(shape(MeshShape::Cone, {0, 0.5f, 0}, 0.16f, 20), at({0, 0.29f, 0}));
-        return share(b);
-    }();
+        b.append(mesh, transform);
+        return share(b.take());
+    }
+};
+
+MeshRenderer& show(SceneObject& o, const Detailed& mesh, const Material& look) {
+    return showStatic(o, mesh.fine, mesh.coarse, look);
+}
+
+/// A straight-sided round part from `bottom` to `top` (radius, height), without its bottom: props stand
+/// on the ground or on another part.
+MeshData round(glm::vec2 bottom, glm::vec2 top, int around, bool capped) {
+    glm::vec2 side = top - bottom;
+    glm::vec2 normal = glm::normalize(glm::vec2(side.y, -side.x));
+    std::array<ProfilePoint, 2> profile{ProfilePoint{bottom.x, bottom.y, normal}, ProfilePoint{top.x, top.y, normal}};
+    MeshBuilder b;
+    b.append(lathe(profile, around), glm::mat4(1.0f));
+    if (capped && top.x > 0.0f) b.disc(top.y, top.x, around, 1.0f);
+    return b.take();
+}
+
+// Cones are seen close by the road: twelve sides, six far away.
+const Detailed& coneBody() {
+    static const Detailed mesh(round({0.16f, 0.04f}, {0.0f, 0.54f}, 12, false),
+                               round({0.16f, 0.04f}, {0.0f, 0.54f}, 6, false));
+    return mesh;
+}
+
+const Detailed& coneBand() {
+    static const Detailed mesh(round({0.105f, 0.305f}, {0.105f, 0.375f}, 12, true),
+                               round({0.105f, 0.305f}, {0.105f, 0.375f}, 6, true));
     return mesh;
 }
 
@@ -87,15 +124,6 @@ const Mesh& coneBase() {
     return mesh;
 }
 
-const Mesh& coneBand() {
-    static const Mesh mesh = [] {
-        MeshBuilder b;
-        b.append(shape(MeshShape::Cylinder, {0, 0.07f, 0}, 0.105f, 20), at({0, 0.34f, 0}));
-        return share(b);
-    }();
-    return mesh;
-}
-
 MeshData barrierMesh(float length) {
     // Left foot up and over to the right foot, so the outward side is to the left of the way round.
     return extrude({{-0.3f, 0.0f}, {-0.3f, 0.08f}, {-0.18f, 0.3f}, {-0.1f, 0.85f}, {0.1f, 0.85f},
@@ -103,32 +131,29 @@ MeshData barrierMesh(float length) {
                    length);
 }
 
-MeshData tyreStack(float length, bool bands) {
+/// A tyre wall's rubber and bands; the gap is measured once on a wall of the default length, whose
+/// columns and ends are like every other wall's.
+std::pair<Detailed, Detailed> tyreWall(float length) {
+    static const std::array<float, 2> gaps = [] {
+        TyreStack near = TyreStack::near(2.4f), far = TyreStack::far(2.4f);
+        return std::array<float, 2>{surfaceGap(near.rubber, far.rubber), surfaceGap(near.band, far.band)};
+    }();
+    TyreStack near = TyreStack::near(length), far = TyreStack::far(length);
+    return {Detailed(share(std::move(near.rubber)), CoarseTwin{share(std::move(far.rubber)), gaps[0]}),
+            Detailed(share(std::move(near.band)), CoarseTwin{share(std::move(far.band)), gaps[1]})};
+}
+
+MeshData lampPoleMesh(int around) {
     MeshBuilder b;
-    int columns = std::max(1, static_cast<int>(length / 0.62f));
-    float start = -0.31f * static_cast<float>(columns - 1);
-    for (int c = 0; c < columns; ++c)
-        for (int row = 0; row < 3; ++row) {
-            float y = 0.12f + 0.24f * static_cast<float>(row);
-            glm::vec3 centre(0.0f, y, start + 0.62f * static_cast<float>(c));
-            if (bands)
-                b.append(shape(MeshShape::Cylinder, {0, 0.06f, 0}, 0.315f, 18), at(centre));
-            else
-                b.append(shape(MeshShape::Ring, {}, 0.22f, 18, 0.2f),
-                         at(centre) * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0)));
-        }
+    b.append(round({0.08f, 0.5f}, {0.08f, 6.0f}, around, true), glm::mat4(1.0f));
+    b.append(round({0.16f, 0.0f}, {0.16f, 0.5f}, around, true), glm::mat4(1.0f));
+    b.box({0, 5.95f, -0.7f}, {0.1f, 0.1f, 1.5f});
+    b.box({0, 5.9f, -1.4f}, {0.35f, 0.14f, 0.6f});
     return b.take();
 }
 
-const Mesh& lampPole() {
-    static const Mesh mesh = [] {
-        MeshBuilder b;
-        b.append(shape(MeshShape::Cylinder, {0, 6.0f, 0}, 0.08f, 12), at({0, 3.0f, 0}));
-        b.append(shape(MeshShape::Cylinder, {0, 0.5f, 0}, 0.16f, 12), at({0, 0.25f, 0}));
-        b.box({0, 5.95f, -0.7f}, {0.1f, 0.1f, 1.5f});
-        b.box({0, 5.9f, -1.4f}, {0.35f, 0.14f, 0.6f});
-        return share(b);
-    }();
+const Detailed& lampPole() {
+    static const Detailed mesh(lampPoleMesh(8), lampPoleMesh(4));
     return mesh;
 }
 
@@ -141,29 +166,38 @@ const Mesh& lampGlass() {
     return mesh;
 }
 
-MeshData treeCrown(float height) {
-    MeshBuilder b;
-    float s = height / 6.0f;
-    b.append(shape(MeshShape::Sphere, {}, 1.7f * s, 12), at({0, 3.6f * s, 0}, {1.0f, 0.9f, 1.0f}));
-    b.append(shape(MeshShape::Sphere, {}, 1.3f * s, 12), at({0.7f * s, 4.6f * s, 0.3f * s}));
-    b.append(shape(MeshShape::Sphere, {}, 1.1f * s, 12), at({-0.6f * s, 5.0f * s, -0.4f * s}));
-    return b.take();
+// Foliage: lobes of twenty triangles split once near by, and unsplit far away.
+constexpr int kNearLobes = 1;
+constexpr int kFarLobes = 0;
+
+Detailed lobes(std::span<const Lobe> cluster) {
+    return {share(lobeCluster(cluster, kNearLobes)),
+            CoarseTwin{share(lobeCluster(cluster, kFarLobes)), lobeClusterGap(cluster, kNearLobes, kFarLobes)}};
 }
 
-MeshData treeTrunk(float height) {
-    MeshBuilder b;
-    float s = height / 6.0f;
-    b.append(shape(MeshShape::Cone, {0, 4.0f * s, 0}, 0.22f * s, 10), at({0, 2.0f * s, 0}));
-    return b.take();
+/// A 6 m tree's crown, which taller and shorter ones are grown from.
+const Detailed& treeCrown() {
+    static const Detailed mesh = [] {
+        const std::array<Lobe, 3> crown{{{{0, 3.6f, 0}, {1.7f, 1.53f, 1.7f}},
+                                         {{0.7f, 4.6f, 0.3f}, glm::vec3(1.3f)},
+                                         {{-0.6f, 5.0f, -0.4f}, glm::vec3(1.1f)}}};
+        return lobes(crown);
+    }();
+    return mesh;
 }
 
-const Mesh& bushMesh() {
-    static const Mesh mesh = [] {
-        MeshBuilder b;
-        b.append(shape(MeshShape::Sphere, {}, 0.6f, 10), at({0, 0.4f, 0}, {1.2f, 0.8f, 1.0f}));
-        b.append(shape(MeshShape::Sphere, {}, 0.45f, 10), at({0.5f, 0.35f, 0.2f}));
-        b.append(shape(MeshShape::Sphere, {}, 0.4f, 10), at({-0.45f, 0.3f, -0.15f}));
-        return share(b);
+/// Its trunk runs up into the crown, where its tip is hidden.
+const Detailed& treeTrunk() {
+    static const Detailed mesh(round({0.22f, 0.0f}, {0.0f, 4.0f}, 6, false), round({0.22f, 0.0f}, {0.0f, 4.0f}, 3, false));
+    return mesh;
+}
+
+const Detailed& bushMesh() {
+    static const Detailed mesh = [] {
+        const std::array<Lobe, 3> bush{{{{0, 0.4f, 0}, {0.72f, 0.48f, 0.6f}},
+                                        {{0.5f, 0.35f, 0.2f}, glm::vec3(0.45f)},
+                                        {{-0.45f, 0.3f, -0.15f}, glm::vec3(0.4f)}}};
+        return lobes(bush);
     }();
     return mesh;
 }
@@ -225,8 +259,8 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
     switch (prop.kind) {
         case PropKind::Cone:
             o.setTag("hurdle");
-            showStatic(o, coneBody(), look::kConeOrange);
-            showStatic(o, coneBand(), look::kReflective);
+            show(o, coneBody(), look::kConeOrange);
+            show(o, coneBand(), look::kReflective);
             showStatic(o, coneBase(), look::kRubber);
             addBox(o, {0.36f, 0.55f, 0.36f}, {0, 0.275f, 0});
             break;
@@ -240,14 +274,14 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
         case PropKind::TyreWall: {
             float length = orDefault(prop.size, {2.4f, 0, 0}).x;
             o.setTag("hurdle");
-            showStatic(o, std::make_shared<const MeshData>(tyreStack(length, false)), look::kRubber);
-            showStatic(o, std::make_shared<const MeshData>(tyreStack(length, true)), look::kTyreBand)
-                .castShadows = false;
+            auto [rubber, bands] = tyreWall(length);
+            show(o, rubber, look::kRubber);
+            show(o, bands, look::kTyreBand).castShadows = false;
             addBox(o, {0.64f, 0.72f, length}, {0, 0.36f, 0});
             break;
         }
         case PropKind::LampPost: {
-            showStatic(o, lampPole(), look::kPole);
+            show(o, lampPole(), look::kPole);
             showStatic(o, lampGlass(), look::kLampGlow).castShadows = false;
             addBox(o, {0.32f, 6.0f, 0.32f}, {0, 3.0f, 0});
             SceneObject& light = o.createChild("Light");
@@ -257,13 +291,13 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
         }
         case PropKind::Tree: {
             float height = orDefault(prop.size, {0, 6.0f, 0}).y;
-            showStatic(o, std::make_shared<const MeshData>(treeTrunk(height)), look::kBark);
-            showStatic(o, std::make_shared<const MeshData>(treeCrown(height)), look::kLeaves);
+            show(o, treeTrunk().scaled(height / 6.0f), look::kBark);
+            show(o, treeCrown().scaled(height / 6.0f), look::kLeaves);
             addBox(o, {0.5f, height * 0.6f, 0.5f}, {0, height * 0.3f, 0});
             break;
         }
         case PropKind::Bush:
-            showStatic(o, bushMesh(), look::kLeavesDark);
+            show(o, bushMesh(), look::kLeavesDark);
             break;
         case PropKind::Building:
             buildBuilding(o, orDefault(prop.size, {12.0f, 5.0f, 8.0f}));

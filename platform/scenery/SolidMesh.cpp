@@ -18,6 +18,13 @@ MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> me
     return showStatic(object, MeshDesc::of(std::move(mesh)), look);
 }
 
+MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, CoarseTwin coarse,
+                         const Material& look) {
+    MeshRenderer& renderer = showStatic(object, std::move(mesh), look);
+    renderer.coarse = std::move(coarse);
+    return renderer;
+}
+
 void addCollision(SceneObject& object, const MeshData& mesh) {
     std::vector<glm::vec3> points;
     points.reserve(mesh.vertices.size());

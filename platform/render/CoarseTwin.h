@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/MeshData.h"
+
+namespace engine {
+
+/// A static mesh's far version: far fewer triangles, its surface never more than `gap` metres from the
+/// mesh's (as surfaceGap measures it), drawn instead wherever that much covers too little of the view to
+/// be seen.
+struct CoarseTwin {
+    std::shared_ptr<const MeshData> mesh;  ///< none: the mesh itself at every distance
+    float gap = 0.0f;
+};
+
+}  // namespace engine

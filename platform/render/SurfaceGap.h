@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/MeshData.h"
+
+namespace engine {
+
+/// How far apart two meshes' surfaces are at most, in their own units: the larger of the distance from
+/// any point of one to the nearest point of the other, sampled at each triangle's corners, edge middles
+/// and centre. A coarse twin of a mesh is only ever that far from it, so seen from a distance its
+/// difference covers at most that much of the view. Slow (every sample against every triangle): meant
+/// for a prop's mesh once, not for a level's.
+float surfaceGap(const MeshData& a, const MeshData& b);
+
+}  // namespace engine
