@@ -41,7 +41,7 @@ public:
     /// The faces of the mode buttons, by stored steering method - 1 (wheel, buttons, tilt).
     std::vector<engine::Handle<engine::UiImage>> modeFaces;
     /// Design pixels kept clear at the top of the screen, where the HUD has its buttons, clock and map.
-    float reservedTop = 240.0f;
+    float reservedTop = 264.0f;
 
     TouchLayoutEditor();
 

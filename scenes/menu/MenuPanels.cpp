@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuPanels.h"
 
+#include <cmath>
 #include <string>
 
 #include "Scripts/GameSettings.h"
@@ -42,13 +43,19 @@ LevelGridStars::Pips starPips(engine::SceneObject& level) {
     return pips;
 }
 
-/// The banner ad sits at the bottom centre: what is pinned there stands above it.
+using menuwidgets::kThumb;
+
+/// The banner ad sits at the bottom centre: what is pinned there stands above it (higher still where the
+/// banner is taller, by BannerClearance).
 constexpr float kBannerClearance = 66.0f;
+/// From the screen's edges to what stands along them, and between two stacked buttons.
+constexpr float kEdge = 24.0f;
+constexpr float kStack = 16.0f;
 
 engine::UiText& textOf(SceneObject& o) { return *o.getComponent<engine::UiText>(); }
 
 SceneObject& backButton(SceneObject& panel, engine::Component& target, const std::string& operation) {
-    return button(panel, "BackButton", "< BACK", kTopLeft, {20, -14}, {180, 68}, kNeutral, target, operation);
+    return button(panel, "BackButton", "< BACK", kTopLeft, {20, -12}, {180, kThumb}, kNeutral, target, operation);
 }
 
 SceneObject& card(SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
@@ -75,19 +82,20 @@ void MenuPanels::header() {
                        kSoftText);
     textOf(tagline).align = engine::TextAlign::Left;
     manager.scoreText.push_back(&menuwidgets::cashBox(panel));
-    SceneObject& video = button(panel, "WatchVideoButton", "+$500  FREE VIDEO", kTopRight, {-24, -90}, {290, 56},
-                                kPlay, controllers, "WatchVideoNow", {}, 24.0f);
+    SceneObject& video = button(panel, "WatchVideoButton", "+$500  FREE VIDEO", kTopRight, {-24, -90}, {290, kThumb},
+                                kPlay, controllers, "WatchVideoNow", {}, 26.0f);
     manager.WatchVideoBtn.push_back(&video);
 
     button(panel, "TapToPlayButton", "TAP TO PLAY", kBottom, {0, kBannerClearance}, {420, 120}, kAccent, controllers, "TapToPlay",
            {}, 50.0f);
     // Thumbs rest in the lower corners: the side buttons stack there, clear of the play button.
-    button(panel, "GarageButton", "GARAGE", kBottomLeft, {30, 136}, {220, 84}, kNeutral, controllers, "GarageBtn");
-    button(panel, "SettingsButton", "SETTINGS", kBottomLeft, {30, 40}, {220, 84}, kNeutral, controllers,
+    const float upper = kEdge + kThumb + kStack;
+    button(panel, "GarageButton", "GARAGE", kBottomLeft, {30, upper}, {220, kThumb}, kNeutral, controllers, "GarageBtn");
+    button(panel, "SettingsButton", "SETTINGS", kBottomLeft, {30, kEdge}, {220, kThumb}, kNeutral, controllers,
            "SettingBtn", {"1"});
-    button(panel, "ExitButton", "EXIT", kBottomRight, {-30, 40}, {220, 84}, kDanger, controllers, "ExitBtn", {"1"});
-    button(panel, "PrivacyButton", "Privacy policy", kBottomRight, {-30, 136}, {220, 60}, {0.0f, 0.0f, 0.0f, 0.45f},
-           controllers, "openprivacy", {}, 22.0f);
+    button(panel, "ExitButton", "EXIT", kBottomRight, {-30, kEdge}, {220, kThumb}, kDanger, controllers, "ExitBtn", {"1"});
+    button(panel, "PrivacyButton", "Privacy policy", kBottomRight, {-30, upper}, {220, kThumb},
+           {0.0f, 0.0f, 0.0f, 0.45f}, controllers, "openprivacy", {}, 24.0f);
 }
 
 void MenuPanels::modeSelection() {
@@ -112,10 +120,11 @@ void MenuPanels::modeSelection() {
         b.findChild("Caption")->getComponent<engine::UiRect>()->anchoredPosition = {0, 30};
         uiparts::label(b, "Line", m.line, kCentre, {0, -70}, {420, 40}, 22.0f, kSoftText);
     }
-    button(panel, "FeedbackButton", "RATE US", kBottom, {-130, kBannerClearance}, {230, 70}, kNeutral, controllers,
-           "ModePanelButtonsCall", {"3"}, 26.0f);
-    button(panel, "MoreAppsButton", "MORE GAMES", kBottom, {130, kBannerClearance}, {230, 70}, kNeutral, controllers,
-           "ModePanelButtonsCall", {"4"}, 26.0f);
+    // In the lower corners, under the thumbs and clear of the banner between them.
+    button(panel, "FeedbackButton", "RATE US", kBottomLeft, {30, kEdge}, {230, kThumb}, kNeutral, controllers,
+           "ModePanelButtonsCall", {"3"}, 28.0f);
+    button(panel, "MoreAppsButton", "MORE GAMES", kBottomRight, {-30, kEdge}, {230, kThumb}, kNeutral, controllers,
+           "ModePanelButtonsCall", {"4"}, 28.0f);
 }
 
 void MenuPanels::garage() {
@@ -127,25 +136,27 @@ void MenuPanels::garage() {
     backButton(panel, controllers, "GarageBackBtn");
     manager.scoreText.push_back(&menuwidgets::cashBox(panel));
 
-    roundButton(panel, "PrevButton", "<", kLeft, {36, -10}, 104, kNeutral, controllers, "GaragePanelButtonsCall", {"2"});
-    roundButton(panel, "NextButton", ">", kRight, {-36, -10}, 104, kNeutral, controllers, "GaragePanelButtonsCall",
+    roundButton(panel, "PrevButton", "<", kLeft, {36, -10}, kThumb, kNeutral, controllers, "GaragePanelButtonsCall",
+                {"2"});
+    roundButton(panel, "NextButton", ">", kRight, {-36, -10}, kThumb, kNeutral, controllers, "GaragePanelButtonsCall",
                 {"1"});
 
     // The three bars, bottom left: labels and tracks first, then the fills the controller grows.
-    SceneObject& stats = uiparts::panel(panel, "Properties", kBottomLeft, {24, 24}, {400, 190}, kPanel);
+    // Narrow enough to end left of the banner on a dense phone.
+    SceneObject& stats = uiparts::panel(panel, "Properties", kBottomLeft, {24, 24}, {296, 190}, kPanel);
     const char* names[] = {"SPEED", "HANDLING", "BRAKE"};
     auto rowY = [](int i) { return -30.0f - 56.0f * static_cast<float>(i); };
     for (int i = 0; i < 3; ++i) {
         SceneObject& name = uiparts::label(stats, std::string(names[i]) + "Label", names[i], kTopLeft,
-                                           {18, rowY(i) + 14}, {150, 40}, 24.0f, kSoftText);
+                                           {14, rowY(i) + 14}, {120, 40}, 21.0f, kSoftText);
         textOf(name).align = engine::TextAlign::Left;
-        uiparts::panel(stats, std::string(names[i]) + "Track", kTopLeft, {170, rowY(i)}, {210, 22}, kNeutral);
+        uiparts::panel(stats, std::string(names[i]) + "Track", kTopLeft, {136, rowY(i)}, {146, 22}, kNeutral);
     }
     SceneObject& fills = stats.createChild("Bars");
     fills.addComponent<engine::UiRect>().stretchToParent();
     for (int i = 0; i < 3; ++i) {
         SceneObject& fill =
-            uiparts::panel(fills, std::string(names[i]) + "Bar", kTopLeft, {170, rowY(i)}, {210, 22}, kAccent);
+            uiparts::panel(fills, std::string(names[i]) + "Bar", kTopLeft, {136, rowY(i)}, {146, 22}, kAccent);
         auto& image = *fill.getComponent<engine::UiImage>();
         image.fill = engine::UiFill::Horizontal;
         image.setFillAmount(0.0f);
@@ -153,18 +164,18 @@ void MenuPanels::garage() {
     }
     controllers.vehiclePropertiesUi = &fills;
 
-    SceneObject& lock = uiparts::panel(panel, "VehicleLock", kCentre, {0, 170}, {240, 64}, kLocked, false);
+    SceneObject& lock = uiparts::panel(panel, "VehicleLock", kCentre, {0, 140}, {240, 64}, kLocked, false);
     uiparts::label(lock, "Caption", "LOCKED", kCentre, {0, 0}, {240, 60}, 32.0f, kGold);
     controllers.vehicleLock = &lock;
-    SceneObject& buy = button(panel, "BuyButton", "BUY", kBottom, {0, kBannerClearance}, {300, 100}, kAccent, controllers, "BuyBtn",
-                              {}, 36.0f);
+    SceneObject& buy = button(panel, "BuyButton", "BUY", kBottom, {0, kBannerClearance}, {300, kThumb}, kAccent,
+                              controllers, "BuyBtn", {}, 36.0f);
     buy.findChild("Caption")->getComponent<engine::UiRect>()->anchoredPosition = {0, 18};
     SceneObject& price = uiparts::label(buy, "Price", "", kCentre, {0, -24}, {300, 40}, 28.0f, kDarkText);
     buy.setActive(false);
     controllers.Buybtn = &buy;
     controllers.vehicleprice = &textOf(price);
 
-    button(panel, "PlayButton", "PLAY  >", kBottomRight, {-24, 36}, {270, 100}, kPlay, controllers,
+    button(panel, "PlayButton", "PLAY  >", kBottomRight, {-kEdge, kEdge}, {270, kThumb}, kPlay, controllers,
            "GaragePanelButtonsCall", {"3"}, 42.0f);
 }
 
@@ -175,18 +186,22 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
     backButton(panel, controllers, "LevelPanelBackButtonCall");
     manager.scoreText.push_back(&menuwidgets::cashBox(panel));
 
-    constexpr std::size_t kColumns = 5;
-    const glm::vec2 cell{160.0f, 112.0f};
+    // Seven columns of thumb-high cells: three rows under the title bar leave the bottom to the banner and
+    // the play button, also on a 20:9 phone's lower canvas.
+    constexpr std::size_t kColumns = 7;
+    const glm::vec2 cell{136.0f, kThumb + 16.0f};
     const std::size_t rows = (levelCount + kColumns - 1) / kColumns;
+    const glm::vec2 gridSize{cell.x * kColumns, cell.y * static_cast<float>(rows)};
+    const glm::vec2 gridAt{-110.0f, -(menuwidgets::kTitleBar + 6.0f)};
     SceneObject& grid = panel.createChild("Grid");
-    grid.addComponent<engine::UiRect>().pinTo(kCentre, {-60, -20}, {cell.x * kColumns, cell.y * static_cast<float>(rows)});
+    grid.addComponent<engine::UiRect>().pinTo(kTop, gridAt, gridSize);
     auto& highlight = grid.addComponent<LevelButtonsHighlight>();
     highlight.buttons = &grid;
     highlight.normalColour = kNeutral;
     highlight.chosenColour = kAccent;
     auto& stars = grid.addComponent<LevelGridStars>();
     SceneObject& locks = panel.createChild("LevelLocks");
-    locks.addComponent<engine::UiRect>().pinTo(kCentre, {-60, -20}, {cell.x * kColumns, cell.y * static_cast<float>(rows)});
+    locks.addComponent<engine::UiRect>().pinTo(kTop, gridAt, gridSize);
     for (std::size_t i = 0; i < levelCount; ++i) {
         const glm::vec2 at{cell.x * static_cast<float>(i % kColumns) + 8.0f, -cell.y * static_cast<float>(i / kColumns) - 8.0f};
         const glm::vec2 size = cell - glm::vec2(16.0f);
@@ -202,54 +217,75 @@ void MenuPanels::levelSelection(std::size_t levelCount) {
         uiparts::label(overlay, "Caption", "LOCKED", kCentre, {0, -30}, {size.x, 28}, 18.0f, kSoftText);
     }
     controllers.levelsLock = &locks;
-    button(panel, "PlayButton", "PLAY  >", kBottomRight, {-24, 36}, {260, 110}, kPlay, controllers, "Play", {}, 44.0f);
+    button(panel, "PlayButton", "PLAY  >", kBottomRight, {-kEdge, kEdge}, {260, kThumb}, kPlay, controllers, "Play", {},
+           44.0f);
 }
 
 void MenuPanels::settings(GameSettings& s, TouchLayoutEditor& layoutEditor) {
     SceneObject& panel = menuwidgets::animatedPanel(canvas, "SettingPanel", kScrim);
     manager.SettingPanel = &panel;
-    SceneObject& box = card(panel, "Card", {0, 0}, {780, 678});
+    // Three rows of thumb-high tiles, each named on itself, under the title: the card stands clear of the
+    // banner at the bottom centre on a 16:9 phone and on a 20:9 phone's lower canvas alike.
+    constexpr float kPad = 24.0f, kTitleRow = 16.0f + kThumb + 12.0f;
+    const glm::vec2 faceSize{1220.0f, kTitleRow + 3.0f * kThumb + 2.0f * kPad * 0.5f + kPad};
+    SceneObject& box = card(panel, "Card", {0, 0}, faceSize);
+    auto* boxRect = box.getComponent<engine::UiRect>();
+    boxRect->anchorMin = boxRect->anchorMax = boxRect->pivot = kTop;
+    boxRect->anchoredPosition = {0.0f, -10.0f};
     SceneObject& face = *box.findChild("Face");
-    uiparts::label(face, "Title", "SETTINGS", {0.5f, 1.0f}, {0, -18}, {600, 64}, 44.0f, kText);
-    roundButton(face, "CloseButton", "X", kTopRight, {-16, -16}, 70, kDanger, controllers, "SettingBtn", {"0"});
+    uiparts::label(face, "Title", "SETTINGS", {0.5f, 1.0f}, {0, -40}, {600, 64}, 44.0f, kText);
+    roundButton(face, "CloseButton", "X", kTopRight, {-16, -16}, kThumb, kDanger, controllers, "SettingBtn", {"0"});
 
-    int row = 0;
-    auto rowAt = [&](const char* name) {
-        const float y = -116.0f - 70.0f * static_cast<float>(row++);
-        SceneObject& label = uiparts::label(face, std::string(name) + "Label", name, kTopLeft, {40, y}, {300, 56},
-                                            30.0f, kSoftText);
-        textOf(label).align = engine::TextAlign::Left;
-        return y;
+    const float tileWidth = std::floor((faceSize.x - 4.0f * kPad) / 3.0f);
+    auto tileAt = [&](int column, int row) {
+        return glm::vec2{kPad + (tileWidth + kPad) * static_cast<float>(column),
+                         -kTitleRow - (kThumb + kPad * 0.5f) * static_cast<float>(row)};
     };
-    auto toggle = [&](const char* name, const char* objectName, const char* operation) -> engine::UiText& {
-        const float y = rowAt(name);
-        SceneObject& b = button(face, objectName, "", kTopRight, {-40, y}, {300, 60}, kNeutral, s, operation);
+    // The setting's name small along the top of its tile, its value larger under it.
+    auto name = [&](SceneObject& tile, const char* text, float width, glm::vec4 colour = kSoftText) {
+        uiparts::label(tile, "Name", text, kTop, {0, -8}, {width - 24.0f, 30}, 22.0f, colour);
+    };
+    auto toggle = [&](int column, int row, const char* text, const char* objectName,
+                      const char* operation) -> engine::UiText& {
+        SceneObject& b = button(face, objectName, "", kTopLeft, tileAt(column, row), {tileWidth, kThumb}, kNeutral, s,
+                                operation, {}, 30.0f);
+        name(b, text, tileWidth);
+        b.findChild("Caption")->getComponent<engine::UiRect>()->anchoredPosition = {0, -14};
         return menuwidgets::caption(b);
     };
-    s.TransmissionText = &toggle("Transmission", "TransmissionButton", "SetTransmisionNext");
-    const float steerY = rowAt("Steering");
-    roundButton(face, "SteeringPrevButton", "<", kTopRight, {-280, steerY}, 60, kNeutral, s, "SetSteering", {"0"});
-    s.SteerControlText = &textOf(uiparts::label(face, "SteeringName", "", kTopRight, {-100, steerY}, {180, 60}, 28.0f,
-                                                kText));
-    roundButton(face, "SteeringNextButton", ">", kTopRight, {-40, steerY}, 60, kNeutral, s, "SetSteering", {"1"});
+    s.TransmissionText = &toggle(0, 0, "TRANSMISSION", "TransmissionButton", "SetTransmisionNext");
+    SceneObject& steering = uiparts::panel(face, "Steering", kTopLeft, tileAt(1, 0), {tileWidth, kThumb}, kPanel);
+    steering.getComponent<engine::UiImage>()->raycastTarget = false;
+    name(steering, "STEERING", tileWidth);
+    roundButton(steering, "SteeringPrevButton", "<", kLeft, {0, 0}, kThumb, kNeutral, s, "SetSteering", {"0"});
+    s.SteerControlText = &textOf(uiparts::label(steering, "SteeringName", "", kCentre, {0, -14},
+                                                {tileWidth - 2.0f * kThumb, 44}, 30.0f, kText));
+    roundButton(steering, "SteeringNextButton", ">", kRight, {0, 0}, kThumb, kNeutral, s, "SetSteering", {"1"});
     s.steerText = {"Wheel", "Buttons", "Tilt"};
-    s.MetricsText = &toggle("Speed unit", "MetricsButton", "SetMetricsNext");
-    s.Music = &toggle("Music", "MusicButton", "SetMusicNext");
-    s.Sound = &toggle("Sound", "SoundButton", "SetSoundNext");
-    s.Ghost = &toggle("Ghost car", "GhostButton", "SetGhostNext");
-    button(face, "TouchLayoutButton", "EDIT LAYOUT", kTopRight, {-40, rowAt("Touch controls")}, {300, 60}, kAccent,
-           layoutEditor, "Open", {}, 28.0f);
+    s.MetricsText = &toggle(2, 0, "SPEED UNIT", "MetricsButton", "SetMetricsNext");
+    s.Music = &toggle(0, 1, "MUSIC", "MusicButton", "SetMusicNext");
+    s.Sound = &toggle(1, 1, "SOUND", "SoundButton", "SetSoundNext");
+    s.Ghost = &toggle(2, 1, "GHOST CAR", "GhostButton", "SetGhostNext");
+    SceneObject& layout = button(face, "TouchLayoutButton", "EDIT LAYOUT", kTopLeft, tileAt(2, 2), {tileWidth, kThumb},
+                                 kAccent, layoutEditor, "Open", {}, 30.0f);
+    name(layout, "TOUCH CONTROLS", tileWidth, kDarkText);
+    layout.findChild("Caption")->getComponent<engine::UiRect>()->anchoredPosition = {0, -14};
 
-    const float tiltY = rowAt("Tilt sensitivity");
-    SceneObject& sliderObject = uiparts::panel(face, "TiltSlider", kTopRight, {-40, tiltY - 14}, {300, 32}, kNeutral);
+    // The slider takes its whole tile, two wide; its track runs along the tile under the name.
+    const float sliderWidth = 2.0f * tileWidth + kPad;
+    SceneObject& sliderObject = uiparts::panel(face, "TiltSlider", kTopLeft, tileAt(0, 2), {sliderWidth, kThumb}, kPanel);
+    name(sliderObject, "TILT SENSITIVITY", sliderWidth);
     auto& slider = sliderObject.addComponent<engine::UiSlider>();
-    SceneObject& fill = uiparts::panel(sliderObject, "Fill", kLeft, {0, 0}, {0, 32}, kAccent);
+    constexpr float kTrack = 28.0f, kTrackDown = 14.0f;
+    SceneObject& track = uiparts::panel(sliderObject, "Track", kCentre, {0, -kTrackDown}, {sliderWidth, kTrack}, kNeutral);
+    track.getComponent<engine::UiImage>()->raycastTarget = false;
+    SceneObject& fill = uiparts::panel(track, "Fill", kLeft, {0, 0}, {0, kTrack}, kAccent);
     auto& fillRect = *fill.getComponent<engine::UiRect>();
     fillRect.anchorMin = {0.0f, 0.0f};
     fillRect.anchorMax = {0.5f, 1.0f};
     fillRect.sizeDelta = {0.0f, 0.0f};
     fill.getComponent<engine::UiImage>()->raycastTarget = false;
-    SceneObject& handle = uiparts::panel(sliderObject, "Handle", kCentre, {0, 0}, {44, 44}, kText);
+    SceneObject& handle = uiparts::panel(track, "Handle", kCentre, {0, 0}, {52, 52}, kText);
     handle.getComponent<engine::UiImage>()->shape = engine::UiShape::Circle;
     handle.getComponent<engine::UiImage>()->raycastTarget = false;
     slider.fillRect = fill.getComponent<engine::UiRect>();
@@ -265,8 +301,8 @@ void MenuPanels::exitConfirmation() {
     SceneObject& face = *box.findChild("Face");
     uiparts::label(face, "Question", "Leave the game?", {0.5f, 1.0f}, {0, -40}, {560, 70}, 44.0f, kText);
     uiparts::label(face, "Note", "Your progress is saved.", {0.5f, 1.0f}, {0, -110}, {560, 40}, 26.0f, kSoftText);
-    button(face, "YesButton", "YES", kBottom, {-130, 36}, {220, 90}, kDanger, controllers, "ExitBtnYes", {}, 36.0f);
-    button(face, "NoButton", "NO", kBottom, {130, 36}, {220, 90}, kPlay, controllers, "ExitBtn", {"0"}, 36.0f);
+    button(face, "YesButton", "YES", kBottom, {-130, 30}, {220, kThumb}, kDanger, controllers, "ExitBtnYes", {}, 36.0f);
+    button(face, "NoButton", "NO", kBottom, {130, 30}, {220, kThumb}, kPlay, controllers, "ExitBtn", {"0"}, 36.0f);
 }
 
 void MenuPanels::loading() {

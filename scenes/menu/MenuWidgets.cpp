@@ -42,7 +42,7 @@ engine::SceneObject& roundButton(engine::SceneObject& parent, const std::string&
 }
 
 engine::SceneObject& title(engine::SceneObject& panel, const std::string& text) {
-    engine::SceneObject& bar = uiparts::topBar(panel, "TitleBar", 96.0f, kBar);
+    engine::SceneObject& bar = uiparts::topBar(panel, "TitleBar", kTitleBar, kBar);
     uiparts::label(bar, "Title", text, {0.5f, 0.5f}, {0, 0}, {700, 80}, 46.0f, kText);
     uiparts::panel(bar, "Stripe", {0.5f, 0.0f}, {0, 0}, {1280, 4}, kAccent);
     return bar;

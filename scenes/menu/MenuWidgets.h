@@ -16,6 +16,13 @@ class UiText;
 /// The menu's building blocks, laid out in design pixels of a 1280 x 720 landscape canvas.
 namespace menuwidgets {
 
+/// The least side of anything a thumb presses, design pixels: 9 mm on the phone with the fewest design
+/// pixels to the millimetre the menu is laid out for (326 dpi at 1334 x 750, 111 design pixels), and
+/// more than 9 mm on every denser or larger one. The menu's layout is fixed, so it is met everywhere.
+inline constexpr float kThumb = 112.0f;
+/// Height of a panel's title bar: the back button stands in it.
+inline constexpr float kTitleBar = 136.0f;
+
 /// A full-screen panel that the panel manager zooms in and out ("zoomin", "zoomout"); it starts hidden.
 engine::SceneObject& animatedPanel(engine::SceneObject& canvas, const std::string& name, glm::vec4 backdrop);
 /// A button pinned at `anchor` (also its pivot), with a centred caption, calling `operation` on `target`.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Scripts/BannerClearance.h"
 #include "Scripts/TouchLayoutEditor.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -29,7 +30,8 @@ constexpr glm::vec4 kGrass{0.25f, 0.36f, 0.24f, 1.0f};
 constexpr glm::vec4 kAsphalt{0.17f, 0.18f, 0.20f, 1.0f};
 constexpr glm::vec4 kLaneMark{0.92f, 0.92f, 0.88f, 0.9f};
 constexpr glm::vec4 kChosenGlow{1.0f, 0.58f, 0.08f, 0.55f};
-constexpr float kRow = 84.0f;
+constexpr float kRow = menuwidgets::kThumb;
+constexpr float kSecondRow = -(16.0f + kRow + 12.0f);
 
 /// A strip across the whole width, from `from` to `to` of the height.
 SceneObject& strip(SceneObject& parent, const std::string& name, float from, float to, glm::vec4 colour) {
@@ -56,7 +58,8 @@ void road(SceneObject& panel) {
 
 engine::Handle<engine::UiButton> sizeButton(SceneObject& band, const char* name, const char* symbol, float x,
                                             TouchLayoutEditor& editor, const char* operation) {
-    SceneObject& made = menuwidgets::roundButton(band, name, symbol, kTopRight, {x, -124}, kRow, kNeutral, editor, operation);
+    SceneObject& made =
+        menuwidgets::roundButton(band, name, symbol, kTopRight, {x, kSecondRow}, kRow, kNeutral, editor, operation);
     return made.getComponent<engine::UiButton>();
 }
 
@@ -76,6 +79,8 @@ TouchLayoutEditor& buildTouchLayoutPanel(engine::Scene& scene) {
     glow.getComponent<engine::UiImage>()->raycastTarget = false;
     editor.selection = glow;
     editor.preview = engine::OnScreenDrivingControls::buildPreview(panel, engine::OnScreenSteering::Buttons);
+    // The banner shows over the editor too: the controls stand round it, as they will in play.
+    panel.addComponent<BannerClearance>().drivingControls = editor.preview;
 
     SceneObject& handles = panel.createChild("Handles");
     handles.addComponent<engine::UiRect>().stretchToParent();
@@ -101,20 +106,20 @@ TouchLayoutEditor& buildTouchLayoutPanel(engine::Scene& scene) {
                                                          {"TiltButton", "TILT"}};
     for (int i = 0; i < 3; ++i) {
         SceneObject& tab = button(band, modes[i].first, modes[i].second, kTopLeft,
-                                  {24.0f + 182.0f * static_cast<float>(i), -20}, {170, kRow}, kNeutral, editor,
+                                  {24.0f + 182.0f * static_cast<float>(i), -16}, {170, kRow}, kNeutral, editor,
                                   "ShowMode", {std::to_string(i + 1)}, 28.0f);
         editor.modeFaces.push_back(tab.getComponent<engine::UiImage>());
     }
-    button(band, "MirrorButton", "MIRROR", kTopRight, {-408, -20}, {170, kRow}, kNeutral, editor, "Mirror", {}, 28.0f);
-    button(band, "ResetButton", "RESET", kTopRight, {-226, -20}, {170, kRow}, kNeutral, editor, "Reset", {}, 28.0f);
-    button(band, "DoneButton", "DONE", kTopRight, {-24, -20}, {190, kRow}, kPlay, editor, "Done", {}, 32.0f);
+    button(band, "MirrorButton", "MIRROR", kTopRight, {-408, -16}, {170, kRow}, kNeutral, editor, "Mirror", {}, 28.0f);
+    button(band, "ResetButton", "RESET", kTopRight, {-226, -16}, {170, kRow}, kNeutral, editor, "Reset", {}, 28.0f);
+    button(band, "DoneButton", "DONE", kTopRight, {-24, -16}, {190, kRow}, kPlay, editor, "Done", {}, 32.0f);
 
-    SceneObject& hint = uiparts::label(band, "Hint", "Drag a control to move it. Pinch it, pull its dot or use - and + to resize it.",
-                                       kTopLeft, {24, -124}, {640, kRow}, 23.0f, kSoftText);
+    SceneObject& hint = uiparts::label(band, "Hint", "Drag a control to move it. Pinch it, pull its dot\nor use - and + to resize it.",
+                                       kTopLeft, {24, kSecondRow}, {690, kRow}, 23.0f, kSoftText);
     hint.getComponent<engine::UiText>()->align = engine::TextAlign::Left;
     editor.growButton = sizeButton(band, "GrowButton", "+", -24, editor, "Grow");
     editor.chosenText =
-        uiparts::label(band, "Chosen", "", kTopRight, {-120, -124}, {300, kRow}, 28.0f, kText).getComponent<engine::UiText>();
+        uiparts::label(band, "Chosen", "", kTopRight, {-148, kSecondRow}, {272, kRow}, 28.0f, kText).getComponent<engine::UiText>();
     editor.shrinkButton = sizeButton(band, "ShrinkButton", "-", -432, editor, "Shrink");
     return editor;
 }

@@ -42,8 +42,9 @@ protected:
 
 TEST_F(TouchLayoutEditorInMenu, OneFingerDragsAControlAndTwoPinchItToSizeThenDoneStoresIt) {
     openEditor();
-    // Screen pixels: the road's middle, clear of every control and room for the gas half as large again.
-    const glm::vec2 middle{640.0f, 365.0f};
+    // Screen pixels: left of the road's middle, clear of every control (the dial stands over the banner at
+    // the bottom middle) and room for the gas half as large again.
+    const glm::vec2 middle{400.0f, 385.0f};
     input().pointerEvent(1, handle("Gas"), true);
     frames(1);
     input().pointerMove(1, middle);
@@ -61,8 +62,8 @@ TEST_F(TouchLayoutEditorInMenu, OneFingerDragsAControlAndTwoPinchItToSizeThenDon
 
     DrivingControlsLayout::Placed gas = storedGas();
     EXPECT_NEAR(gas.max.x - gas.min.x, 170.0f * 1.4f, 0.01f);
-    EXPECT_NEAR(gas.center().x, 640.0f, 1.0f);
-    EXPECT_NEAR(gas.center().y, 720.0f - 365.0f, 1.0f);
+    EXPECT_NEAR(gas.center().x, middle.x, 1.0f);
+    EXPECT_NEAR(gas.center().y, 720.0f - middle.y, 1.0f);
     EXPECT_EQ(prefs->getInt("TouchLayout"), TouchLayoutPrefs::kFormat);
 }
 
