@@ -202,6 +202,35 @@ TEST_F(HudLayoutTest, TheBannerAndItsBackdropStayClearOfTheDialThePedalsAndEvery
     }
 }
 
+TEST_F(HudLayoutTest, EveryGameplayDialogShownOnAPhoneHasThumbWideButtonsOnScreenAndApart) {
+    for (const Phone& phone : kPhones) {
+        holdAt(phone);
+        startLevel();
+        const float millimetresPerPixel = 25.4f / phone.dpi;
+        for (const char* name : {"ObjectiveDialoge", "PauseDialoge", "GameCompleteDialoge", "GameFailDialoge",
+                                 "CrashedDialoge", "TimeUpDialoge", "RateUsDialoge"}) {
+            SCOPED_TRACE(testing::Message() << phone.dpi << " dpi, " << name);
+            engine::SceneObject& dialog = at(name);
+            dialog.setActive(true);
+            frames(1);
+            std::vector<Box> buttons;
+            for (auto* button : dialog.getComponentsInChildren<engine::UiButton>()) buttons.push_back(boxOf(button->object()));
+            ASSERT_FALSE(buttons.empty());
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                glm::vec2 side = (buttons[i].max - buttons[i].min) * millimetresPerPixel;
+                EXPECT_GE(std::min(side.x, side.y), 9.0f - 0.01f) << buttons[i].name;
+                EXPECT_TRUE(buttons[i].min.x >= -0.5f && buttons[i].min.y >= -0.5f &&
+                            buttons[i].max.x <= static_cast<float>(phone.width) + 0.5f &&
+                            buttons[i].max.y <= static_cast<float>(phone.height) + 0.5f)
+                    << buttons[i].name << " leaves the screen";
+                for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                    EXPECT_FALSE(buttons[i].overlaps(buttons[j])) << buttons[i].name << " on " << buttons[j].name;
+            }
+            dialog.setActive(false);
+        }
+    }
+}
+
 TEST_F(HudLayoutTest, GrownDialogButtonsStayInTheirPanelsAndClearOfWhatElseTheyHold) {
     startLevel();
     // The scene adds the best time and stars under the completion's results.
