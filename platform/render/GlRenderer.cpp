@@ -179,7 +179,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     glm::vec3 focus = shadowFocus(camera, half * 0.5f);
     glm::vec3 snapped(std::round(focus.x / step) * step, 0.0f, std::round(focus.z / step) * step);
     glm::mat4 wide = squareShadowViewProjection(snapped, half, frame.light->direction,
-                                                options_.shadowCasterReach, shadowMap_->texels());
+                                                options_.shadowCasterReach, 0.0f, shadowMap_->texels());
     if (!staticShadowValid_ || wide != staticShadowMatrix_) {
         // Only the cells the light's square reaches, with the casters up to its reach towards the sun.
         ViewFrustum light(wide);
@@ -213,13 +213,16 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     }
     // Only the scenery the moving casters' shadows can fall on takes the sharp map: their box swept
     // along the sunlight down to a few metres below them (a ramp's foot, a landing).
+    // The map reaches as far along the light, or a low sun's long shadows would stop short on it.
+    float shadowLength = 0.0f;
     if (!nearReach_.empty()) {
         glm::vec3 dir = glm::normalize(frame.light->direction);
         float drop = nearReach_.size().y + kShadowDrop;
+        shadowLength = drop / std::max(-dir.y, kLowestSun);
         nearReach_.low.y -= kShadowDrop;
         Bounds swept = nearReach_;
-        swept.add(nearReach_.low + dir * (drop / std::max(-dir.y, kLowestSun)));
-        swept.add(nearReach_.high + dir * (drop / std::max(-dir.y, kLowestSun)));
+        swept.add(nearReach_.low + dir * shadowLength);
+        swept.add(nearReach_.high + dir * shadowLength);
         nearReach_ = swept;
     }
     glm::vec3 nearCentre = spheres.centre();
@@ -233,7 +236,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
         nearHalf = options_.nearShadowSize * 0.5f;
     }
     glm::mat4 near = squareShadowViewProjection(nearCentre, nearHalf, frame.light->direction,
-                                                options_.shadowCasterReach, nearShadowMap_->texels());
+                                                options_.shadowCasterReach, shadowLength, nearShadowMap_->texels());
     nearShadowMap_->beginWrite();
     meshPass_->drawDepth(casters_, near, *meshes_);
     lighting.nearShadowMap = nearShadowMap_.get();

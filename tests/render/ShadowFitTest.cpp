@@ -27,7 +27,7 @@ TEST(ShadowFit, CoversTheSphereAroundTheCentreAndCastersTowardsTheLight) {
     const glm::vec3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1},
                                     {0, 0, -1}, {1, 1, 1}, {-1, 1, -1}, {1, -1, -1}, {-1, -1, 1}};
     for (const Case& c : cases) {
-        glm::mat4 fit = engine::squareShadowViewProjection(c.centre, c.halfSize, c.light, 100.0f, 2048);
+        glm::mat4 fit = engine::squareShadowViewProjection(c.centre, c.halfSize, c.light, 100.0f, 0.0f, 2048);
         for (const glm::vec3& d : directions) {
             // Snapping to texels may move the square by up to one texel, hence the small margin.
             glm::vec3 point = c.centre + glm::normalize(d) * c.halfSize * 0.99f;
@@ -43,12 +43,25 @@ TEST(ShadowFit, CoversTheSphereAroundTheCentreAndCastersTowardsTheLight) {
     }
 }
 
+TEST(ShadowFit, ReachesTheGroundALowSunThrowsTheCastersShadowsOn) {
+    // A car's sphere and an evening sun: the roof's shadow lands on the road well beyond the sphere.
+    const glm::vec3 centre(0, 0.8f, 0), light = glm::normalize(glm::vec3(-1, -0.4f, 0.2f));
+    const float half = 2.5f, reach = 6.0f;
+    glm::mat4 fit = engine::squareShadowViewProjection(centre, half, light, 100.0f, reach, 512);
+    glm::vec3 roof = centre + glm::vec3(0.5f, 0.7f, 0.0f);
+    glm::vec3 road = roof + light * (roof.y / -light.y);
+    ASSERT_GT(glm::dot(road - centre, light), half) << "the shadow falls past the sphere";
+    glm::vec3 p = toLightClip(fit, road);
+    EXPECT_LE(glm::abs(p.z), 1.0f) << "the road there is inside the map's depth";
+    EXPECT_GT(p.z, toLightClip(fit, roof).z) << "and farther from the light than the roof";
+}
+
 TEST(ShadowFit, MovesInWholeTexelsAsTheCentreDrives) {
     glm::vec3 centre(0, 0, -20);
     glm::vec3 light(0.3f, -1, 0.2f);
-    glm::mat4 before = engine::squareShadowViewProjection(centre, 30.0f, light, 100.0f, 1024);
+    glm::mat4 before = engine::squareShadowViewProjection(centre, 30.0f, light, 100.0f, 0.0f, 1024);
     centre.x += 0.37f;
-    glm::mat4 after = engine::squareShadowViewProjection(centre, 30.0f, light, 100.0f, 1024);
+    glm::mat4 after = engine::squareShadowViewProjection(centre, 30.0f, light, 100.0f, 0.0f, 1024);
     // A fixed world point must shift by a whole number of texels, or shadow edges would crawl.
     glm::vec2 shift = glm::vec2(toLightClip(after, {3, 0, -7}) - toLightClip(before, {3, 0, -7})) * 512.0f;
     EXPECT_GT(glm::length(shift), 1.0f);
