@@ -18,10 +18,17 @@ struct LoftSection {
     float topHalfWidth = -1.0f;  ///< below zero: as wide as the bottom
 };
 
-/// Sweeps cross-sections front to back into one smooth closed surface, capping both ends. `fromAngle`
-/// and `toAngle` (degrees, 0 at the top, 180 at the bottom, both sides together) keep only a band of
-/// the section, so a roof panel can be cut from a greenhouse.
+/// Sweeps cross-sections front to back into one smooth closed surface, capping both ends. `around`
+/// columns go round the whole section, crowded where it turns (its rounded corners) and sparse along
+/// its flat sides. `fromAngle` and `toAngle` (degrees, 0 at the top, 180 at the bottom, both sides
+/// together) keep only a band of the section, so a roof panel can be cut from a greenhouse; a band keeps
+/// the columns of the whole section that fall inside it, so bands of the same sections line up.
 MeshData loftBody(const std::vector<LoftSection>& sections, int around = 28, float fromAngle = 0.0f,
                   float toAngle = 180.0f);
+
+/// `rows` + 1 of `dense` sections (front to back; the first and the last kept), crowded where the
+/// body's outline bends in side and plan view (arches, the nose, the screen) and sparse where it runs
+/// straight, so a loft spends its triangles where they show.
+std::vector<LoftSection> keepWhereItBends(const std::vector<LoftSection>& dense, int rows);
 
 }  // namespace engine

@@ -40,9 +40,10 @@ void appendBox(MeshBuilder& b, glm::vec3 centre, glm::vec3 size) {
     b.box(centre, size);
 }
 
-void showParts(SceneObject& object, MeshBuilder& b, const Material& look) {
+void showParts(SceneObject& object, MeshBuilder& b, const Material& look, Shadow shadow) {
     if (b.empty()) return;
-    object.addComponent<MeshRenderer>(MeshDesc::of(std::make_shared<const MeshData>(b.take())), look);
+    auto& shown = object.addComponent<MeshRenderer>(MeshDesc::of(std::make_shared<const MeshData>(b.take())), look);
+    shown.castShadows = shadow == Shadow::Cast;
 }
 
 }  // namespace engine

@@ -21,6 +21,13 @@ const Material kHelmet{{0.95f, 0.95f, 0.97f, 1.0f}, {}, false, Surface::Paint};
 const Material kVisor{{0.05f, 0.07f, 0.10f, 1.0f}, {}, false, Surface::Glass};
 const Material kGlove{{0.12f, 0.12f, 0.14f, 1.0f}};
 
+// The driver is seen through dark glass or over an open tub's rim, small and mostly hidden: coarse
+// shapes read as well as fine ones there, and their shadows fall inside the car's.
+constexpr int kLimbSides = 6;
+constexpr int kJointSegments = 6;
+constexpr int kHeadSegments = 10;
+constexpr int kTorsoSegments = 8;
+
 glm::quat facing(glm::vec3 direction) {
     glm::vec3 up = std::abs(direction.y) > 0.98f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     return glm::quatLookAt(glm::normalize(direction), up);
@@ -33,23 +40,23 @@ void buildArm(SceneObject& driver, const char* side, glm::vec3 shoulder, glm::ve
     shoulderJoint.transform().setLocalPosition(shoulder);
     shoulderJoint.transform().setLocalRotation(pose.shoulder);
     MeshBuilder upper;
-    appendTube(upper, {0, 0, 0}, {0, 0, -kUpperArm}, 0.055f);
-    appendEllipsoid(upper, {0, 0, 0}, glm::vec3(0.065f), 10);
-    showParts(shoulderJoint, upper, suit);
+    appendTube(upper, {0, 0, 0}, {0, 0, -kUpperArm}, 0.055f, kLimbSides);
+    appendEllipsoid(upper, {0, 0, 0}, glm::vec3(0.065f), kJointSegments);
+    showParts(shoulderJoint, upper, suit, Shadow::None);
 
     SceneObject& elbowJoint = shoulderJoint.createChild(std::string("Elbow") + side);
     elbowJoint.transform().setLocalPosition({0, 0, -kUpperArm});
     elbowJoint.transform().setLocalRotation(pose.elbowLocal);
     MeshBuilder fore;
-    appendTube(fore, {0, 0, 0}, {0, 0, -kForeArm}, 0.045f);
-    appendEllipsoid(fore, {0, 0, 0}, glm::vec3(0.052f), 10);
-    showParts(elbowJoint, fore, suit);
+    appendTube(fore, {0, 0, 0}, {0, 0, -kForeArm}, 0.045f, kLimbSides);
+    appendEllipsoid(fore, {0, 0, 0}, glm::vec3(0.052f), kJointSegments);
+    showParts(elbowJoint, fore, suit, Shadow::None);
 
     SceneObject& handJoint = elbowJoint.createChild(std::string("Hand") + side);
     handJoint.transform().setLocalPosition({0, 0, -kForeArm});
     MeshBuilder hand;
-    appendEllipsoid(hand, {0, 0, -0.03f}, {0.04f, 0.045f, 0.055f}, 10);
-    showParts(handJoint, hand, kGlove);
+    appendEllipsoid(hand, {0, 0, -0.03f}, {0.04f, 0.045f, 0.055f}, kJointSegments);
+    showParts(handJoint, hand, kGlove, Shadow::None);
 }
 
 }  // namespace
@@ -68,19 +75,19 @@ SceneObject& buildSeatedDriver(SceneObject& parent, const DriverSeat& seat, cons
     SceneObject& driver = parent.createChild("Driver");
     driver.transform().setLocalPosition(seat.hip);
     MeshBuilder body;
-    appendEllipsoid(body, {0, 0.30f, 0.02f}, {0.19f, 0.30f, 0.13f}, 14);
-    appendTube(body, {0, 0.55f, 0.0f}, {0, 0.66f, 0.0f}, 0.05f, 8);
-    showParts(driver, body, suit);
+    appendEllipsoid(body, {0, 0.30f, 0.02f}, {0.19f, 0.30f, 0.13f}, kTorsoSegments);
+    appendTube(body, {0, 0.55f, 0.0f}, {0, 0.66f, 0.0f}, 0.05f, kLimbSides);
+    showParts(driver, body, suit, Shadow::None);
     MeshBuilder skin;
-    appendEllipsoid(skin, {0, 0.72f, -0.01f}, {0.085f, 0.1f, 0.09f}, 12);
+    appendEllipsoid(skin, {0, 0.72f, -0.01f}, {0.085f, 0.1f, 0.09f}, kJointSegments);
     SceneObject& head = driver.createChild("Head");
-    showParts(head, skin, kSkin);
+    showParts(head, skin, kSkin, Shadow::None);
     MeshBuilder helmet;
-    appendEllipsoid(helmet, {0, 0.76f, 0.01f}, {0.12f, 0.12f, 0.13f}, 16);
-    showParts(head, helmet, kHelmet);
+    appendEllipsoid(helmet, {0, 0.76f, 0.01f}, {0.12f, 0.12f, 0.13f}, kHeadSegments);
+    showParts(head, helmet, kHelmet, Shadow::None);
     MeshBuilder visor;
-    appendEllipsoid(visor, {0, 0.745f, -0.045f}, {0.1f, 0.045f, 0.09f}, 12);
-    showParts(head, visor, kVisor);
+    appendEllipsoid(visor, {0, 0.745f, -0.045f}, {0.1f, 0.045f, 0.09f}, kJointSegments);
+    showParts(head, visor, kVisor, Shadow::None);
 
     for (float s : {-1.0f, 1.0f}) {
         float rimAngle = glm::radians(60.0f) * s;  // ten to two

@@ -31,6 +31,23 @@ const Material kHeadlamp{{1.0f, 0.98f, 0.92f, 1.0f}, {1.4f, 1.35f, 1.2f}, false,
 const Material kTaillamp{{0.8f, 0.05f, 0.05f, 1.0f}, {1.1f, 0.05f, 0.03f}, false, Surface::Glass};
 const Material kCage{{0.15f, 0.15f, 0.16f, 1.0f}, {}, false, Surface::Metal};
 
+// How finely the body is lofted. Sections are sampled densely along the car and only those where its
+// outline bends are kept; columns go round each section where it turns. About 1 200 triangles of body
+// read as smooth from the chase camera and the garage's close turntable: a facet there spans a few
+// pixels of outline at most.
+constexpr int kDenseSections = 160;
+constexpr int kBodyRows = 26;
+constexpr int kBodyAround = 20;
+constexpr int kGlassRows = 16;
+constexpr int kRoofRows = 10;
+constexpr int kCabinAround = 20;
+// The glass is seen down to the beltline, well above its loft's bottom, which stays inside the body.
+constexpr float kGlassBandDegrees = 140.0f;
+constexpr float kRoofBandDegrees = 62.0f;
+constexpr int kLampSegments = 10;
+constexpr int kMirrorSegments = 8;
+constexpr int kTubeSegments = 6;
+
 /// The body's size, read from the tuning's collision boxes and wheels.
 struct Frame {
     float halfWidth, length, height, clearance;
@@ -98,16 +115,15 @@ public:
 
     MeshData lowerBody() const {
         std::vector<LoftSection> sections;
-        const int steps = 48;
-        for (int i = 0; i <= steps; ++i) {
-            float t = static_cast<float>(i) / steps;
+        for (int i = 0; i <= kDenseSections; ++i) {
+            float t = static_cast<float>(i) / kDenseSections;
             float top = topAt(t), bottom = std::min(bottomAt(t), top - 0.06f);
             float end = std::clamp(std::min(t, 1.0f - t) / 0.035f, 0.0f, 1.0f);
             float shrink = 0.55f + 0.45f * std::sqrt(end);
             sections.push_back({zAt(t), (top + bottom) * 0.5f, planWidth(t) * (0.85f + 0.15f * shrink),
                                 (top - bottom) * 0.5f * shrink + 0.001f, style_.roundness, -1.0f});
         }
-        return loftBody(sections, 32);
+        return loftBody(keepWhereItBends(sections, kBodyRows), kBodyAround);
     }
 
     /// Rises from the beltline at the windscreen's foot to the roof and back down to the rear window.
@@ -120,18 +136,17 @@ public:
         return 1.0f;
     }
 
-    std::vector<LoftSection> greenhouse(float grow, float from, float to) const {
+    std::vector<LoftSection> greenhouse(float grow, float from, float to, int rows) const {
         std::vector<LoftSection> sections;
-        const int steps = 36;
         float belt = beltY();
-        for (int i = 0; i <= steps; ++i) {
-            float t = from + (to - from) * static_cast<float>(i) / steps;
+        for (int i = 0; i <= kDenseSections; ++i) {
+            float t = from + (to - from) * static_cast<float>(i) / kDenseSections;
             float rise = (f_.height - belt) * std::max(roofShare(t), 0.02f);
             float width = planWidth(t) * 0.94f;
             sections.push_back({zAt(t), belt - 0.05f + rise * 0.5f + grow * 0.5f, width + grow,
                                 (rise + 0.05f) * 0.5f + grow * 0.5f, 3.0f, width * style_.roofWidth + grow});
         }
-        return sections;
+        return keepWhereItBends(sections, rows);
     }
 
 private:
@@ -153,13 +168,14 @@ void addLamps(SceneObject& model, const BodyShaper& shape, const Frame& f, const
     float belt = shape.beltY();
     float frontY = shape.topAt(0.03f) - 0.09f, backY = std::min(belt * style.tailTop, shape.topAt(0.985f)) - 0.08f;
     for (float s : {-1.0f, 1.0f}) {
-        appendEllipsoid(front, {s * shape.planWidth(0.03f) * 0.68f, frontY, f.front + 0.06f}, {0.15f, 0.06f, 0.07f});
-        appendEllipsoid(back, {s * shape.planWidth(0.98f) * 0.7f, backY, f.rear - 0.05f}, {0.16f, 0.05f, 0.06f});
+        appendEllipsoid(front, {s * shape.planWidth(0.03f) * 0.68f, frontY, f.front + 0.06f}, {0.15f, 0.06f, 0.07f},
+                        kLampSegments);
+        appendEllipsoid(back, {s * shape.planWidth(0.98f) * 0.7f, backY, f.rear - 0.05f}, {0.16f, 0.05f, 0.06f},
+                        kLampSegments);
     }
-    SceneObject& heads = part(model, "Headlamps");
-    showParts(heads, front, kHeadlamp);
-    SceneObject& tails = part(model, "Taillamps");
-    showParts(tails, back, kTaillamp);
+    // Lamps sit in the body's outline: their shadow is the body's.
+    showParts(part(model, "Headlamps"), front, kHeadlamp, Shadow::None);
+    showParts(part(model, "Taillamps"), back, kTaillamp, Shadow::None);
     for (float s : {-1.0f, 1.0f}) {
         SceneObject& beam = model.createChild(s < 0 ? "HeadlightL" : "HeadlightR");
         beam.transform().setLocalPosition({s * shape.planWidth(0.03f) * 0.68f, frontY, f.front - 0.05f});
@@ -171,8 +187,9 @@ void addLamps(SceneObject& model, const BodyShaper& shape, const Frame& f, const
     }
 }
 
-void addTrim(SceneObject& model, const BodyShaper& shape, const Frame& f, const VehicleStyle& style,
-             const Material& paint) {
+/// Bumpers, grille and roof rails in trim; mirrors and a spoiler added to the painted body's builder.
+void addTrim(SceneObject& model, MeshBuilder& paintwork, const BodyShaper& shape, const Frame& f,
+             const VehicleStyle& style) {
     MeshBuilder trim;
     // Bumpers tucked under the nose and the tail: only their lower lips show.
     float bumperY = f.clearance + 0.14f;
@@ -185,22 +202,21 @@ void addTrim(SceneObject& model, const BodyShaper& shape, const Frame& f, const 
             appendBox(trim, {s * shape.planWidth(0.6f) * style.roofWidth * 0.85f, f.height + 0.04f,
                              shape.zAt((style.roofFront + style.roofRear) * 0.5f)},
                       {0.05f, 0.05f, (style.roofRear - style.roofFront) * f.length * 0.9f});
+    // Roof rails throw a thin line of shadow beside the body's when the sun is low.
     showParts(part(model, "Trim"), trim, kTrim);
 
-    MeshBuilder extras;
     if (style.mirrors)
         for (float s : {-1.0f, 1.0f}) {
             float t = style.screenBase + 0.03f;
-            appendEllipsoid(extras, {s * (shape.planWidth(t) + 0.1f), shape.beltY() + 0.1f, shape.zAt(t)},
-                            {0.08f, 0.06f, 0.05f}, 10);
+            appendEllipsoid(paintwork, {s * (shape.planWidth(t) + 0.1f), shape.beltY() + 0.1f, shape.zAt(t)},
+                            {0.08f, 0.06f, 0.05f}, kMirrorSegments);
         }
     if (style.spoiler) {
         float y = shape.topAt(0.96f) + 0.16f, z = f.rear - 0.25f;
-        appendBox(extras, {0, y, z}, {f.halfWidth * 1.8f, 0.04f, 0.32f});
+        appendBox(paintwork, {0, y, z}, {f.halfWidth * 1.8f, 0.04f, 0.32f});
         for (float s : {-1.0f, 1.0f})
-            appendBox(extras, {s * f.halfWidth * 0.6f, y - 0.09f, z + 0.05f}, {0.05f, 0.16f, 0.12f});
+            appendBox(paintwork, {s * f.halfWidth * 0.6f, y - 0.09f, z + 0.05f}, {0.05f, 0.16f, 0.12f});
     }
-    showParts(part(model, "Extras"), extras, paint);
 }
 
 void addCage(SceneObject& model, const BodyShaper& shape, const Frame& f, const VehicleStyle& style) {
@@ -209,13 +225,13 @@ void addCage(SceneObject& model, const BodyShaper& shape, const Frame& f, const 
     float zf = shape.zAt(style.roofFront), zr = shape.zAt(style.roofRear);
     float w = f.halfWidth * 0.85f, wt = w * style.roofWidth;
     for (float s : {-1.0f, 1.0f}) {
-        appendTube(cage, {s * w, belt, shape.zAt(style.screenBase)}, {s * wt, top, zf}, 0.035f);
-        appendTube(cage, {s * w, belt, zr + 0.2f}, {s * wt, top, zr}, 0.035f);
-        appendTube(cage, {s * wt, top, zf}, {s * wt, top, zr}, 0.035f);
+        appendTube(cage, {s * w, belt, shape.zAt(style.screenBase)}, {s * wt, top, zf}, 0.035f, kTubeSegments);
+        appendTube(cage, {s * w, belt, zr + 0.2f}, {s * wt, top, zr}, 0.035f, kTubeSegments);
+        appendTube(cage, {s * wt, top, zf}, {s * wt, top, zr}, 0.035f, kTubeSegments);
     }
-    appendTube(cage, {-wt, top, zf}, {wt, top, zf}, 0.035f);
-    appendTube(cage, {-wt, top, zr}, {wt, top, zr}, 0.035f);
-    appendTube(cage, {-wt, top, zr}, {wt, belt, zr + 0.2f}, 0.03f);
+    appendTube(cage, {-wt, top, zf}, {wt, top, zf}, 0.035f, kTubeSegments);
+    appendTube(cage, {-wt, top, zr}, {wt, top, zr}, 0.035f, kTubeSegments);
+    appendTube(cage, {-wt, top, zr}, {wt, belt, zr + 0.2f}, 0.03f, kTubeSegments);
     showParts(part(model, "RollCage"), cage, kCage);
     // A low windscreen on its frame.
     MeshBuilder screen;
@@ -244,12 +260,13 @@ void addSteeringWheel(SceneObject& model, SceneObject& vehicle, const DriverSeat
     ring.shape = MeshShape::Ring;
     ring.radius = seat.wheelRadius;
     ring.thickness = 0.03f;
-    ring.segments = 24;
+    ring.segments = 12;
     rim.append(generateMesh(ring), glm::mat4(1.0f));
-    appendTube(rim, {0, 0, 0}, {0, seat.wheelRadius, 0}, 0.012f, 6);
-    appendTube(rim, {-seat.wheelRadius, 0, 0}, {seat.wheelRadius, 0, 0}, 0.012f, 6);
-    appendTube(rim, {0, 0, 0}, {0, 0, 0.25f}, 0.025f, 8);
-    showParts(wheel, rim, kTrim);
+    appendTube(rim, {0, 0, 0}, {0, seat.wheelRadius, 0}, 0.012f, 4);
+    appendTube(rim, {-seat.wheelRadius, 0, 0}, {seat.wheelRadius, 0, 0}, 0.012f, 4);
+    appendTube(rim, {0, 0, 0}, {0, 0, 0.25f}, 0.025f, kTubeSegments);
+    // Inside the cabin, under the roof or the cage: no shadow of its own that shows.
+    showParts(wheel, rim, kTrim, Shadow::None);
     auto& turn = wheel.addComponent<SteeringWheelVisual>();
     turn.vehicle = ObjectRef(vehicle);
     turn.rest = seat.wheelRotation;
@@ -269,24 +286,27 @@ SceneObject& buildVehicleModel(SceneObject& vehicle, std::string_view type, glm:
     Material paint = paintOf(bodyColor);
 
     SceneObject& model = vehicle.createChild("Model");
+    // Everything rigid in paint is one mesh: the body, the roof panel, mirrors and spoiler, one draw lit
+    // and one into the shadow map.
     SceneObject& body = part(model, "Body");
-    MeshBuilder lower;
-    lower.append(shape.lowerBody(), glm::mat4(1.0f));
-    showParts(body, lower, paint);
+    MeshBuilder paintwork;
+    paintwork.append(shape.lowerBody(), glm::mat4(1.0f));
     if (style.glassCabin) {
         MeshBuilder glass;
-        glass.append(loftBody(shape.greenhouse(0.0f, style.screenBase, style.rearBase), 28), glm::mat4(1.0f));
+        glass.append(loftBody(shape.greenhouse(0.0f, style.screenBase, style.rearBase, kGlassRows), kCabinAround, 0.0f,
+                              kGlassBandDegrees),
+                     glm::mat4(1.0f));
         showParts(part(model, "Glass"), glass, kGlass);
-        MeshBuilder roof;
         float margin = 0.02f;
-        roof.append(loftBody(shape.greenhouse(0.012f, style.roofFront - margin, style.roofRear + margin), 28, 0.0f, 62.0f),
-                    glm::mat4(1.0f));
-        showParts(part(model, "Roof"), roof, paint);
+        paintwork.append(loftBody(shape.greenhouse(0.012f, style.roofFront - margin, style.roofRear + margin, kRoofRows),
+                                  kCabinAround, 0.0f, kRoofBandDegrees),
+                         glm::mat4(1.0f));
     } else {
         addCage(model, shape, frame, style);
     }
     addLamps(model, shape, frame, style);
-    addTrim(model, shape, frame, style, paint);
+    addTrim(model, paintwork, shape, frame, style);
+    showParts(body, paintwork, paint);
 
     DriverSeat seat = seatFor(shape, frame, style);
     glm::vec4 suit = glm::vec4(glm::vec3(bodyColor) * 0.45f + glm::vec3(0.08f), 1.0f);
