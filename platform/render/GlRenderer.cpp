@@ -187,7 +187,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
         for (const StaticBatch::Part& part : batch_.parts())
             if (light.sees(part.bounds)) casters_.push_back(&part.draw);
         shadowMap_->beginWrite();
-        meshPass_->drawDepth(casters_, wide, *meshes_);
+        meshPass_->drawDepth(casters_, wide, *meshes_, MeshPass::CastingFaces::Both);
         staticShadowMatrix_ = wide;
         staticShadowValid_ = true;
     }
@@ -238,7 +238,9 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     glm::mat4 near = squareShadowViewProjection(nearCentre, nearHalf, frame.light->direction,
                                                 options_.shadowCasterReach, shadowLength, nearShadowMap_->texels());
     nearShadowMap_->beginWrite();
-    meshPass_->drawDepth(casters_, near, *meshes_);
+    // What moves is solid (cars, their wheels and drivers): a ray of light that meets one leaves it
+    // through a face turned from the light, so those faces alone cast the whole shadow.
+    meshPass_->drawDepth(casters_, near, *meshes_, MeshPass::CastingFaces::AwayFromLight);
     lighting.nearShadowMap = nearShadowMap_.get();
     lighting.nearLightViewProjection = near;
     lighting.nearShadowTexelWorld = texelWorld(near, nearShadowMap_->texels());

@@ -88,13 +88,19 @@ MeshPass::LitProgram::LitProgram(const std::string& vertex, const std::string& f
 }
 
 void MeshPass::drawDepth(std::span<const MeshDraw* const> meshes, const glm::mat4& lightViewProjection,
-                         GlMeshCache& cache) const {
+                         GlMeshCache& cache, CastingFaces faces) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     // Both faces cast, so open shapes (a plane as a roof) throw shadows too; the slope-scaled offset
-    // keeps lit faces from shadowing themselves.
-    glDisable(GL_CULL_FACE);
+    // keeps lit faces from shadowing themselves. Closed shapes cast as well from their faces turned
+    // away from the light alone, and a software renderer bins no triangle it culls.
+    if (faces == CastingFaces::Both) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+    }
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 2.0f);
     depth_.use();
@@ -103,9 +109,12 @@ void MeshPass::drawDepth(std::span<const MeshDraw* const> meshes, const glm::mat
         // Unlit markers and helpers stay out of the light altogether: they neither take nor cast shadows.
         if (!m->castShadows || m->material.unlit) continue;
         GlProgram::set(depthModel_, m->world);
+        if (faces != CastingFaces::Both) setFrontFace(m->world);
         cache.get(*m).draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
 }
 
 void MeshPass::setFrameUniforms(const LitProgram& p, const MeshLighting& lighting) const {

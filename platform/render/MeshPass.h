@@ -57,9 +57,14 @@ class MeshPass {
 public:
     MeshPass();
 
+    /// Which faces of the casters write the shadow map's depth.
+    enum class CastingFaces {
+        Both,          ///< open shapes cast too
+        AwayFromLight  ///< closed shapes only: half the triangles, and no lit face shadows itself
+    };
     /// Draws the shadow casters among `meshes` into the bound shadow map.
     void drawDepth(std::span<const MeshDraw* const> meshes, const glm::mat4& lightViewProjection,
-                   GlMeshCache& cache) const;
+                   GlMeshCache& cache, CastingFaces faces) const;
     void drawLit(std::span<const LitDraw> draws, const MeshLighting& lighting, GlMeshCache& cache) const;
 
 private:
