@@ -145,7 +145,7 @@ std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting&
             nearestParts_.emplace_back(parts[i].spansCells ? kFarthest : parts[i].bounds.distanceTo(eye), i);
     std::sort(nearestParts_.begin(), nearestParts_.end());
     for (const auto& [distance, i] : nearestParts_)
-        litDraws_.push_back({&parts[i].draw, nearReach_.overlaps(parts[i].bounds)});
+        litDraws_.push_back({&parts[i].draw, nearReach_.overlaps(parts[i].bounds), &parts[i].bounds});
     auto farther = [&](const MeshDraw* a, const MeshDraw* b) {
         return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
     };

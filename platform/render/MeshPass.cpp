@@ -38,6 +38,19 @@ glm::mat4 clipToTexture(const glm::mat4& lightViewProjection) {
     return bias * lightViewProjection;
 }
 
+/// The frame's local lights whose reach touches `bounds`, one bit each; all of them where the bounds
+/// are not known.
+unsigned lightsReaching(const Bounds* bounds, const MeshLighting& lighting) {
+    unsigned all = (1u << lighting.localLightCount) - 1u;
+    if (!bounds) return all;
+    unsigned reaching = 0;
+    for (int i = 0; i < lighting.localLightCount; ++i) {
+        const glm::vec4& light = lighting.localPosition[static_cast<std::size_t>(i)];
+        if (bounds->distanceTo(glm::vec3(light)) < light.w) reaching |= 1u << i;
+    }
+    return reaching;
+}
+
 void setFrontFace(const glm::mat4& world) {
     // A mirroring scale turns the triangles inside out.
     glFrontFace(glm::determinant(glm::mat3(world)) < 0.0f ? GL_CW : GL_CCW);
@@ -143,12 +156,23 @@ void MeshPass::setFrameUniforms(const LitProgram& p, const MeshLighting& lightin
     GlProgram::set(at.noise, kNoiseTextureUnit);
     GlProgram::set(at.fogColor, linearColor(settings.fogColor));
     GlProgram::set(at.fogRange, glm::vec2(settings.fogStart, settings.fogEnd));
-    GlProgram::set(at.localCount, lighting.localLightCount);
-    if (lighting.localLightCount > 0) {
-        GlProgram::set(at.localPosition, lighting.localPosition.data(), lighting.localLightCount);
-        GlProgram::set(at.localColor, lighting.localColor.data(), lighting.localLightCount);
-        GlProgram::set(at.localDirection, lighting.localDirection.data(), lighting.localLightCount);
+}
+
+void MeshPass::setLocalLights(const LitProgram& p, const MeshLighting& lighting, unsigned lights) {
+    std::array<glm::vec4, MeshLighting::kMaxLocalLights> position, color, direction;
+    int count = 0;
+    for (int i = 0; i < lighting.localLightCount; ++i) {
+        if (!(lights & (1u << i))) continue;
+        auto at = static_cast<std::size_t>(i);
+        auto to = static_cast<std::size_t>(count++);
+        position[to] = lighting.localPosition[at];
+        color[to] = lighting.localColor[at];
+        direction[to] = lighting.localDirection[at];
     }
+    GlProgram::set(p.at.localCount, count);
+    GlProgram::set(p.at.localPosition, position.data(), count);
+    GlProgram::set(p.at.localColor, color.data(), count);
+    GlProgram::set(p.at.localDirection, direction.data(), count);
 }
 
 void MeshPass::drawLit(std::span<const LitDraw> draws, const MeshLighting& lighting, GlMeshCache& cache) const {
@@ -160,30 +184,38 @@ void MeshPass::drawLit(std::span<const LitDraw> draws, const MeshLighting& light
     if (lighting.nearShadowMap) lighting.nearShadowMap->bindForSampling(kNearShadowTextureUnit);
     if (lighting.noise) lighting.noise->bind(kNoiseTextureUnit);
 
-    // Frame uniforms go to each program once, the first time this frame uses it.
+    // Frame uniforms go to each program once, the first time this frame uses it; its local lights
+    // whenever a draw needs others than it holds.
     std::array<bool, LitVariant::kCount> ready{};
+    std::array<unsigned, LitVariant::kCount> heldLights{};
     const LitProgram* current = nullptr;
     const Material* last = nullptr;
     for (const LitDraw& draw : draws) {
         const MeshDraw* m = draw.mesh;
         bool shadows = lighting.shadowMap != nullptr;
+        // The lamps that reach no part of a draw light none of its pixels: they cost it nothing.
+        unsigned lights = m->material.unlit ? 0u : lightsReaching(draw.bounds, lighting);
         LitVariant variant{m->material.surface,
                            m->material.unlit,
                            lighting.light.has_value(),
                            shadows,
                            shadows && lighting.nearShadowMap != nullptr && draw.nearShadows,
-                           lighting.localLightCount > 0,
+                           lights != 0,
                            lighting.settings->fog};
         const LitProgram& p = program(variant);
+        auto index = static_cast<std::size_t>(variant.index());
         if (&p != current) {
             p.program.use();
-            auto index = static_cast<std::size_t>(variant.index());
             if (!ready[index]) {
                 setFrameUniforms(p, lighting);
                 ready[index] = true;
             }
             current = &p;
             last = nullptr;
+        }
+        if (lights != heldLights[index]) {
+            setLocalLights(p, lighting, lights);
+            heldLights[index] = lights;
         }
         // Meshes come sorted by material where they can be, so most draws change no material state.
         if (!last || !(m->material == *last)) {

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/Bounds.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshShaders.h"
 #include "platform/render/RenderFrame.h"
@@ -44,10 +45,12 @@ struct MeshLighting {
     std::array<glm::vec4, kMaxLocalLights> localDirection{};
 };
 
-/// One lit draw: whether the sharp shadow map of what moves can fall on it (it lies within that map).
+/// One lit draw: whether the sharp shadow map of what moves can fall on it (it lies within that map),
+/// and where it lies when that is known (the local lights that reach no part of it are left out).
 struct LitDraw {
     const MeshDraw* mesh = nullptr;
     bool nearShadows = true;
+    const Bounds* bounds = nullptr;
 };
 
 /// Draws meshes: into the shadow map from the light, and lit into the frame (linear-space lighting:
@@ -86,6 +89,8 @@ private:
     /// The variant's program, compiled the first time a draw needs it.
     const LitProgram& program(const LitVariant& variant) const;
     void setFrameUniforms(const LitProgram& p, const MeshLighting& lighting) const;
+    /// Hands the program the local lights of `lights` (one bit each, in the frame's order).
+    static void setLocalLights(const LitProgram& p, const MeshLighting& lighting, unsigned lights);
 
     mutable std::array<std::unique_ptr<LitProgram>, LitVariant::kCount> lit_;
 };

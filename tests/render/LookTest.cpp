@@ -10,6 +10,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/LightingPreset.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/SpotLight.h"
 #include "tests/render/WindowFixture.h"
 
@@ -114,6 +115,35 @@ TEST_F(LookTest, AtNightTheRoadAheadOfAHeadlightIsBrighterThanBesideItAndDarkWit
     Image unlit = drawFrame();
     EXPECT_NEAR(around(unlit, ahead), around(unlit, beside), 12) << "no beam without the lights";
     EXPECT_LT(around(unlit, ahead), around(lit, ahead) - 40);
+}
+
+TEST_F(LookTest, AtNightEachStreetLampLightsTheScenerySquareUnderItWhereverItStandsInTheLightOrder) {
+    // Two squares of static ground in cells of their own, each with a lamp over it: each merged square
+    // is handed the lamps that reach it alone, and must be lit by its own.
+    const glm::vec3 left(-32, 0, 0), right(32, 0, 0);
+    load([&](Scene& s) {
+        placeCamera(s, {0, 55, 55}, {0, 0, 0});
+        sunAndPreset(s, LightingPreset::night());
+        for (glm::vec3 centre : {left, right}) {
+            MeshDesc square;
+            square.shape = MeshShape::Plane;
+            square.size = {30, 0, 30};
+            SceneObject& ground = s.createObject("Square");
+            ground.transform().setLocalPosition(centre);
+            ground.addComponent<MeshRenderer>(square, Material{{0.5f, 0.5f, 0.5f, 1}}).isStatic = true;
+            SceneObject& lamp = s.createObject("Lamp");
+            lamp.transform().setLocalPosition(centre + glm::vec3(0, 5, 0));
+            lamp.addComponent<PointLight>();
+        }
+    });
+    Image image = drawFrame();
+    for (glm::vec3 centre : {left, right}) {
+        SCOPED_TRACE(centre.x < 0 ? "left square" : "right square");
+        // The square's inner near corner, 19 m from its lamp: beyond the lamp's 14 m.
+        glm::vec3 outOfReach = centre + glm::vec3(centre.x < 0 ? 13 : -13, 0, 13);
+        EXPECT_GT(around(image, centre), around(image, outOfReach) + 20) << "lit under its lamp";
+    }
+    EXPECT_NEAR(around(image, left), around(image, right), 8) << "both lamps light alike";
 }
 
 TEST(LookWindow, RendererDrawsWithWhatTheContextOffersWhenAskedForMoreAndSaysSoOnce) {
