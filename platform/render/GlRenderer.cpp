@@ -85,7 +85,8 @@ GlRenderer::GlRenderer(Log& log, GlRendererOptions options)
       sky_(std::make_unique<SkyPass>()),
       meshPass_(std::make_unique<MeshPass>()),
       ui_(std::make_unique<UiPainter>(log)),
-      target_(std::make_unique<MultisampleTarget>(log, options.multisamples)) {}
+      target_(std::make_unique<MultisampleTarget>(log, options.multisamples)),
+      batch_(options.staticCellSize) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -96,7 +97,8 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     // Without a camera the sky still shows, seen level from a default view.
     CameraView camera = frame.camera.value_or(CameraView{});
     if (batch_.update(frame.meshes)) staticShadowValid_ = false;
-    MeshLighting lighting = prepareLighting(frame, camera, aspect);
+    DetailDistance detail(camera.fieldOfViewDegrees, viewport_.y);
+    MeshLighting lighting = prepareLighting(frame, camera, aspect, detail);
     lighting.noise = noise_.get();
     chooseLocalLights(frame, lighting);
     glm::vec3 toSun = frame.light ? -glm::normalize(frame.light->direction) : glm::vec3(0.0f);
@@ -112,7 +114,7 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     if (!frame.camera) {
         sky_->draw(skyProjection);
     } else {
-        std::size_t opaque = orderDraws(frame, lighting);
+        std::size_t opaque = orderDraws(frame, lighting, detail);
         std::span<const LitDraw> all(litDraws_.data(), litDraws_.size());
         meshPass_->drawLit(all.first(opaque), lighting, *meshes_);
         // The sky only where no opaque surface is: it costs nothing under the ground.
@@ -123,15 +125,17 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     target_->resolve();
 }
 
-std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting& lighting) {
+std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting& lighting,
+                                   const DetailDistance& detail) {
     litDraws_.clear();
     seeThrough_.clear();
     nearestParts_.clear();
     ViewFrustum view(lighting.viewProjection);
     glm::vec3 eye = lighting.cameraPosition;
     // What moves first (the chase view's car is nearest), then the scenery's cells in view nearest
-    // first, then the wide parts with the ground last: the early depth test then turns away most pixels
-    // that something nearer covers before they are shaded. See-through draws follow, farthest first.
+    // first, each fine or coarse by how far it is, then the wide parts with the ground last: the early
+    // depth test then turns away most pixels that something nearer covers before they are shaded.
+    // See-through draws follow, farthest first.
     for (const MeshDraw& m : frame.meshes) {
         if (StaticBatch::takes(m)) continue;
         if (m.material.color.a < 1.0f)
@@ -144,8 +148,9 @@ std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting&
         if (view.sees(parts[i].bounds))
             nearestParts_.emplace_back(parts[i].spansCells ? kFarthest : parts[i].bounds.distanceTo(eye), i);
     std::sort(nearestParts_.begin(), nearestParts_.end());
-    for (const auto& [distance, i] : nearestParts_)
-        litDraws_.push_back({&parts[i].draw, nearReach_.overlaps(parts[i].bounds), &parts[i].bounds});
+    for (const auto& [order, i] : nearestParts_)
+        litDraws_.push_back({&parts[i].seenFrom(parts[i].bounds.distanceTo(eye), detail),
+                             nearReach_.overlaps(parts[i].bounds), &parts[i].bounds});
     auto farther = [&](const MeshDraw* a, const MeshDraw* b) {
         return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
     };
@@ -165,7 +170,8 @@ std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting&
     return opaque;
 }
 
-MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect) {
+MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect,
+                                         const DetailDistance& detail) {
     MeshLighting lighting;
     lighting.viewProjection = camera.projection(aspect) * camera.view();
     lighting.cameraPosition = camera.position;
@@ -181,11 +187,16 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     glm::mat4 wide = squareShadowViewProjection(snapped, half, frame.light->direction,
                                                 options_.shadowCasterReach, 0.0f, shadowMap_->texels());
     if (!staticShadowValid_ || wide != staticShadowMatrix_) {
-        // Only the cells the light's square reaches, with the casters up to its reach towards the sun.
+        // Only the cells the light's square reaches, with the casters up to its reach towards the sun,
+        // each fine or coarse by how near the eye may come before the square moves on: about a step's
+        // diagonal.
         ViewFrustum light(wide);
+        float texel = texelWorld(wide, shadowMap_->texels());
         casters_.clear();
         for (const StaticBatch::Part& part : batch_.parts())
-            if (light.sees(part.bounds)) casters_.push_back(&part.draw);
+            if (light.sees(part.bounds))
+                casters_.push_back(&part.castFrom(part.bounds.distanceTo(camera.position), step * std::sqrt(2.0f),
+                                                  texel, detail));
         shadowMap_->beginWrite();
         meshPass_->drawDepth(casters_, wide, *meshes_, MeshPass::CastingFaces::Both);
         staticShadowMatrix_ = wide;

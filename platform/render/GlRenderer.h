@@ -38,6 +38,8 @@ struct GlRendererOptions {
     /// this much around the view.
     float nearShadowSize = 24.0f;
     float shadowCasterReach = 150.0f;  ///< metres towards the light that casters are caught from
+    /// Static scenery is merged in square cells this many metres wide, each left out when out of view.
+    float staticCellSize = 64.0f;
 };
 
 /// Draws a RenderFrame and its overlay with OpenGL 3.3 core into the current framebuffer: the shadow
@@ -71,10 +73,11 @@ public:
 
 private:
     /// Also renders the shadow maps when the frame's light casts shadows.
-    MeshLighting prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect);
+    MeshLighting prepareLighting(const RenderFrame& frame, const CameraView& camera, float aspect,
+                                 const DetailDistance& detail);
     void chooseLocalLights(const RenderFrame& frame, MeshLighting& lighting);
     /// Fills litDraws_ with this frame's draws in the order they are drawn; returns how many are opaque.
-    std::size_t orderDraws(const RenderFrame& frame, const MeshLighting& lighting);
+    std::size_t orderDraws(const RenderFrame& frame, const MeshLighting& lighting, const DetailDistance& detail);
 
     GlRendererOptions options_;
     glm::ivec2 viewport_{0};

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -36,8 +37,21 @@ std::uint64_t StaticBatch::signature(const std::vector<MeshDraw>& meshes) {
         mix(h, &m.material.surface, sizeof m.material.surface);
         mix(h, &m.material.detail, sizeof m.material.detail);
         mix(h, &m.castShadows, sizeof m.castShadows);
+        const void* coarse = m.coarse;
+        mix(h, &coarse, sizeof coarse);
+        mix(h, &m.coarseGap, sizeof m.coarseGap);
     }
     return h;
+}
+
+const MeshDraw& StaticBatch::Part::seenFrom(float distance, const DetailDistance& detail) const {
+    return detail.unseen(coarseGap, distance) ? coarse : draw;
+}
+
+const MeshDraw& StaticBatch::Part::castFrom(float distance, float drift, float texel,
+                                            const DetailDistance& detail) const {
+    if (coarseGap <= texel) return coarse;
+    return seenFrom(std::max(distance - drift, 0.0f), detail);
 }
 
 bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
@@ -51,14 +65,20 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
         Material material;
         bool castShadows;
         glm::ivec2 cell;
-        MeshBuilder builder;
+        std::vector<const MeshDraw*> members;
         Bounds bounds;
+        float coarseGap = 0.0f;
+        bool twinned = false;
     };
     std::vector<Group> groups;
+    auto placedBounds = [](const MeshData& mesh, const glm::mat4& world) {
+        Bounds placed;
+        for (const MeshVertex& v : mesh.vertices) placed.add(glm::vec3(world * glm::vec4(v.position, 1.0f)));
+        return placed;
+    };
     for (const MeshDraw& m : meshes) {
         if (!takes(m) || !m.mesh) continue;
-        Bounds placed;
-        for (const MeshVertex& v : m.mesh->vertices) placed.add(glm::vec3(m.world * glm::vec4(v.position, 1.0f)));
+        Bounds placed = placedBounds(*m.mesh, m.world);
         if (placed.empty()) continue;
         glm::vec3 size = placed.size(), centre = placed.centre();
         glm::ivec2 cell = std::max(size.x, size.z) > cellSize_
@@ -69,8 +89,16 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
             return g.cell == cell && g.material == m.material && g.castShadows == m.castShadows;
         });
         if (it == groups.end()) it = groups.insert(groups.end(), Group{m.material, m.castShadows, cell, {}, {}});
-        it->builder.append(*m.mesh, m.world);
+        it->members.push_back(&m);
         it->bounds.add(placed);
+        if (m.coarse) {
+            it->twinned = true;
+            it->bounds.add(placedBounds(*m.coarse, m.world));
+            // A scaled placement scales how far the twin strays.
+            float scale = std::max({glm::length(glm::vec3(m.world[0])), glm::length(glm::vec3(m.world[1])),
+                                    glm::length(glm::vec3(m.world[2]))});
+            it->coarseGap = std::max(it->coarseGap, m.coarseGap * scale);
+        }
     }
     // Cells first, then the wide groups from the smallest to the ground, so most of the ground's pixels
     // are already covered by what stands on it and cost nothing to shade.
@@ -81,14 +109,23 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
         return aWide && area(a) < area(b);
     });
     parts_.clear();
-    for (Group& g : groups) {
-        auto merged = std::make_shared<const MeshData>(g.builder.take());
+    auto merged = [](const Group& g, bool coarse) {
+        MeshBuilder builder;
+        for (const MeshDraw* m : g.members) builder.append(coarse && m->coarse ? *m->coarse : *m->mesh, m->world);
+        MeshDraw draw;
+        auto mesh = std::make_shared<const MeshData>(builder.take());
+        draw.desc = MeshDesc::of(mesh);
+        draw.mesh = mesh.get();
+        draw.material = g.material;
+        draw.castShadows = g.castShadows;
+        draw.isStatic = true;
+        return draw;
+    };
+    for (const Group& g : groups) {
         Part part;
-        part.draw.desc = MeshDesc::of(merged);
-        part.draw.mesh = merged.get();
-        part.draw.material = g.material;
-        part.draw.castShadows = g.castShadows;
-        part.draw.isStatic = true;
+        part.draw = merged(g, false);
+        part.coarse = g.twinned ? merged(g, true) : part.draw;
+        part.coarseGap = g.coarseGap;
         part.bounds = g.bounds;
         part.spansCells = g.cell.x == kWide;
         parts_.push_back(std::move(part));
