@@ -3,6 +3,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "tests/PluginExtras/ServicesFixture.h"
+#include "tests/ui/Phones.h"
 
 namespace servicestest {
 namespace {
@@ -150,12 +151,7 @@ TEST_F(AdsManagerShows, ANotReadyInterstitialLogsAndRequestsNothing) {
     EXPECT_THAT(impressions.labels, IsEmpty());
 }
 
-struct Phone {
-    float dpi;
-    int width, height;
-};
-
-class BackdropsOnPhones : public AdsManagerShows, public ::testing::WithParamInterface<Phone> {};
+class BackdropsOnPhones : public AdsManagerShows, public ::testing::WithParamInterface<uitest::Phone> {};
 
 TEST_P(BackdropsOnPhones, StandBehindTheirAdsNotOverWhatIsAround) {
     app->setScreenDensity(GetParam().dpi);
@@ -179,8 +175,7 @@ TEST_P(BackdropsOnPhones, StandBehindTheirAdsNotOverWhatIsAround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, BackdropsOnPhones,
-                         ::testing::Values(Phone{160.0f, 1280, 720}, Phone{326.0f, 1334, 750},
-                                           Phone{440.0f, 2340, 1080}, Phone{560.0f, 3120, 1440}));
+                         ::testing::ValuesIn(uitest::kPhones));
 
 struct PanelCase {
     float dpi;

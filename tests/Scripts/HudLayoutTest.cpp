@@ -19,25 +19,18 @@
 #include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/TouchLayoutPrefs.h"
 #include "tests/Scripts/HudFixture.h"
+#include "tests/ui/Phones.h"
+#include "tests/ui/ScreenBox.h"
 
 namespace gametest {
 namespace {
 
-struct Box {
-    std::string name;
-    glm::vec2 min, max;
-    bool overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
-};
+using Box = uitest::ScreenBox;
+using uitest::kPhones;
+using uitest::Phone;
 
 class HudLayoutTest : public HudFixture {
 protected:
-    /// Phones of common densities, each with its own screen.
-    struct Phone {
-        float dpi;
-        int width, height;
-    };
-    static constexpr Phone kPhones[] = {
-        {160.0f, 1280, 720}, {326.0f, 1334, 750}, {440.0f, 2340, 1080}, {560.0f, 3120, 1440}};
     void holdAt(const Phone& phone) {
         app->setScreenDensity(phone.dpi);
         engine.services().get<engine::UiScreen>().resize(phone.width, phone.height);
@@ -59,15 +52,7 @@ protected:
             if (o->activeInHierarchy()) boxes.push_back(boxOf(*o));
         return boxes;
     }
-    static Box boxOf(const engine::SceneObject& o) {
-        auto corners = o.getComponent<engine::UiRect>()->placement()->screenCorners();
-        Box b{o.name(), corners[0], corners[0]};
-        for (glm::vec2 c : corners) {
-            b.min = glm::min(b.min, c);
-            b.max = glm::max(b.max, c);
-        }
-        return b;
-    }
+    static Box boxOf(const engine::SceneObject& o) { return uitest::screenBoxOf(o, o.name()); }
     /// The minimap, drawn by a canvas of its own at the HUD's scale.
     Box minimap() { return boxOf(*minimapObject); }
 

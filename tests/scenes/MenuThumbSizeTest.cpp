@@ -12,32 +12,18 @@
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiSlider.h"
 #include "tests/scenes/MenuFixture.h"
+#include "tests/ui/Phones.h"
+#include "tests/ui/ScreenBox.h"
 
 namespace {
 
-/// Phones of common densities, each with its own screen, as the HUD's thumb test holds them.
-struct Phone {
-    float dpi;
-    int width, height;
-};
+using uitest::Phone;
 
-struct Box {
-    std::string name;
-    glm::vec2 min, max;
-    bool overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
-};
+using Box = uitest::ScreenBox;
 
 class MenuThumbSizes : public menutest::MenuFixture, public ::testing::WithParamInterface<Phone> {
 protected:
-    static Box boxOf(const engine::SceneObject& o) {
-        auto corners = o.getComponent<engine::UiRect>()->placement()->screenCorners();
-        Box b{o.path(), corners[0], corners[0]};
-        for (glm::vec2 c : corners) {
-            b.min = glm::min(b.min, c);
-            b.max = glm::max(b.max, c);
-        }
-        return b;
-    }
+    static Box boxOf(const engine::SceneObject& o) { return uitest::screenBoxOf(o, o.path()); }
     /// What a thumb works on a panel: its buttons and sliders, including one shown only at times.
     static std::vector<Box> thumbTargets(engine::SceneObject& panel) {
         std::vector<Box> out;
@@ -101,7 +87,6 @@ TEST_P(MenuThumbSizes, EveryButtonOfEveryPanelIsAThumbWideOnScreenApartAndClearO
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MenuThumbSizes,
-                         ::testing::Values(Phone{160.0f, 1280, 720}, Phone{326.0f, 1334, 750},
-                                           Phone{440.0f, 2340, 1080}, Phone{560.0f, 3120, 1440}));
+                         ::testing::ValuesIn(uitest::kPhones));
 
 }  // namespace
