@@ -25,7 +25,7 @@ const Material kGlove{{0.12f, 0.12f, 0.14f, 1.0f}};
 // shapes read as well as fine ones there, and their shadows fall inside the car's.
 constexpr int kLimbSides = 6;
 constexpr int kJointSegments = 6;
-constexpr int kHeadSegments = 10;
+constexpr int kHeadSegments = 12;  // the helmet shows over an open tub
 constexpr int kTorsoSegments = 8;
 
 glm::quat facing(glm::vec3 direction) {
