@@ -1,12 +1,17 @@
 #include "platform/scenery/CourseMarkers.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshGenerator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scenery/Lathe.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SolidMesh.h"
 
@@ -25,6 +30,37 @@ std::shared_ptr<const MeshData> share(MeshBuilder& b) {
     return std::make_shared<const MeshData>(b.take());
 }
 
+/// An upright ring of `radius` round its middle (drive through along Z), a tube `thickness` across,
+/// in `around` steps round the ring and `tube` steps round the tube.
+MeshData torus(float radius, float thickness, int around, int tube) {
+    float t = thickness * 0.5f;
+    std::vector<ProfilePoint> circle;
+    for (int i = 0; i <= tube; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(tube);
+        circle.push_back({radius + t * std::cos(a), t * std::sin(a), {std::cos(a), std::sin(a)}});
+    }
+    MeshBuilder b;
+    b.append(lathe(circle, around), glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+    return b.take();
+}
+
+/// How far a torus made in `around` by `tube` steps strays from the round one, at most: a flat step's
+/// middle sinks by the sagitta of its arc, round the ring and round the tube.
+float torusDeviation(float radius, float thickness, int around, int tube) {
+    float t = thickness * 0.5f;
+    return (radius + t) * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(around))) +
+           t * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(tube)));
+}
+
+/// A glowing ring seen from the road: forty steps round, ten round the tube; twenty by six far away.
+/// Both stray from the round ring, so from each other by no more than the two together.
+TwinnedMesh checkpointTorus(float radius, float thickness) {
+    const int around = 40, tube = 10, farAround = 20, farTube = 6;
+    float gap = torusDeviation(radius, thickness, around, tube) + torusDeviation(radius, thickness, farAround, farTube);
+    return {std::make_shared<const MeshData>(torus(radius, thickness, around, tube)),
+            {std::make_shared<const MeshData>(torus(radius, thickness, farAround, farTube)), gap}};
+}
+
 /// Posts at both sides of a road `width` wide, `height` tall, with colliders.
 void addPosts(SceneObject& o, float width, float height, float thickness, const Material& look) {
     MeshBuilder posts;
@@ -40,14 +76,9 @@ void addPosts(SceneObject& o, float width, float height, float thickness, const 
 
 SceneObject& addCheckpointRing(SceneObject& parent, glm::vec3 position, float yawDegrees, float radius) {
     SceneObject& ring = placed(parent, "CheckpointRing", position, yawDegrees);
-    MeshDesc torus;
-    torus.shape = MeshShape::Ring;
-    torus.radius = radius;
-    torus.thickness = 0.35f;
-    torus.segments = 40;
     SceneObject& glow = ring.createChild("Glow");
     glow.transform().setLocalPosition({0, radius + 0.4f, 0});
-    showStatic(glow, torus, scenery_look::kCheckpointGlow).castShadows = false;
+    showStatic(glow, checkpointTorus(radius, 0.35f), scenery_look::kCheckpointGlow).castShadows = false;
     return ring;
 }
 

@@ -63,33 +63,6 @@ MeshData extrude(const std::vector<glm::vec2>& outline, float length) {
     return b.take();
 }
 
-/// A mesh and its coarse twin, which strays from it by the measured gap.
-struct Detailed {
-    Mesh fine;
-    CoarseTwin coarse;
-
-    Detailed(MeshData near, MeshData far) : Detailed(share(std::move(near)), share(std::move(far))) {}
-    Detailed(Mesh near, Mesh far) : fine(std::move(near)), coarse{std::move(far), surfaceGap(*fine, *coarse.mesh)} {}
-    Detailed(Mesh near, CoarseTwin far) : fine(std::move(near)), coarse(std::move(far)) {}
-
-    /// Both grown by `scale` about the prop's foot; so is the gap.
-    Detailed scaled(float scale) const {
-        glm::mat4 grow = glm::scale(glm::mat4(1.0f), glm::vec3(scale));
-        return {moved(*fine, grow), CoarseTwin{moved(*coarse.mesh, grow), coarse.gap * scale}};
-    }
-
-private:
-    static Mesh moved(const MeshData& mesh, const glm::mat4& transform) {
-        MeshBuilder b;
-        b.append(mesh, transform);
-        return share(b.take());
-    }
-};
-
-MeshRenderer& show(SceneObject& o, const Detailed& mesh, const Material& look) {
-    return showStatic(o, mesh.fine, mesh.coarse, look);
-}
-
 /// A straight-sided round part from `bottom` to `top` (radius, height), without its bottom: props stand
 /// on the ground or on another part.
 MeshData round(glm::vec2 bottom, glm::vec2 top, int around, bool capped) {
@@ -103,15 +76,15 @@ MeshData round(glm::vec2 bottom, glm::vec2 top, int around, bool capped) {
 }
 
 // Cones are seen close by the road: twelve sides, six far away.
-const Detailed& coneBody() {
-    static const Detailed mesh(round({0.16f, 0.04f}, {0.0f, 0.54f}, 12, false),
-                               round({0.16f, 0.04f}, {0.0f, 0.54f}, 6, false));
+const TwinnedMesh& coneBody() {
+    static const TwinnedMesh mesh = TwinnedMesh::measured(round({0.16f, 0.04f}, {0.0f, 0.54f}, 12, false),
+                                                          round({0.16f, 0.04f}, {0.0f, 0.54f}, 6, false));
     return mesh;
 }
 
-const Detailed& coneBand() {
-    static const Detailed mesh(round({0.105f, 0.305f}, {0.105f, 0.375f}, 12, true),
-                               round({0.105f, 0.305f}, {0.105f, 0.375f}, 6, true));
+const TwinnedMesh& coneBand() {
+    static const TwinnedMesh mesh = TwinnedMesh::measured(round({0.105f, 0.305f}, {0.105f, 0.375f}, 12, true),
+                                                          round({0.105f, 0.305f}, {0.105f, 0.375f}, 6, true));
     return mesh;
 }
 
@@ -133,14 +106,14 @@ MeshData barrierMesh(float length) {
 
 /// A tyre wall's rubber and bands; the gap is measured once on a wall of the default length, whose
 /// columns and ends are like every other wall's.
-std::pair<Detailed, Detailed> tyreWall(float length) {
+std::pair<TwinnedMesh, TwinnedMesh> tyreWall(float length) {
     static const std::array<float, 2> gaps = [] {
         TyreStack near = TyreStack::near(2.4f), far = TyreStack::far(2.4f);
         return std::array<float, 2>{surfaceGap(near.rubber, far.rubber), surfaceGap(near.band, far.band)};
     }();
     TyreStack near = TyreStack::near(length), far = TyreStack::far(length);
-    return {Detailed(share(std::move(near.rubber)), CoarseTwin{share(std::move(far.rubber)), gaps[0]}),
-            Detailed(share(std::move(near.band)), CoarseTwin{share(std::move(far.band)), gaps[1]})};
+    return {TwinnedMesh{share(std::move(near.rubber)), {share(std::move(far.rubber)), gaps[0]}},
+            TwinnedMesh{share(std::move(near.band)), {share(std::move(far.band)), gaps[1]}}};
 }
 
 MeshData lampPoleMesh(int around) {
@@ -152,8 +125,8 @@ MeshData lampPoleMesh(int around) {
     return b.take();
 }
 
-const Detailed& lampPole() {
-    static const Detailed mesh(lampPoleMesh(8), lampPoleMesh(4));
+const TwinnedMesh& lampPole() {
+    static const TwinnedMesh mesh = TwinnedMesh::measured(lampPoleMesh(8), lampPoleMesh(4));
     return mesh;
 }
 
@@ -170,14 +143,14 @@ const Mesh& lampGlass() {
 constexpr int kNearLobes = 1;
 constexpr int kFarLobes = 0;
 
-Detailed lobes(std::span<const Lobe> cluster) {
+TwinnedMesh lobes(std::span<const Lobe> cluster) {
     return {share(lobeCluster(cluster, kNearLobes)),
             CoarseTwin{share(lobeCluster(cluster, kFarLobes)), lobeClusterGap(cluster, kNearLobes, kFarLobes)}};
 }
 
 /// A 6 m tree's crown, which taller and shorter ones are grown from.
-const Detailed& treeCrown() {
-    static const Detailed mesh = [] {
+const TwinnedMesh& treeCrown() {
+    static const TwinnedMesh mesh = [] {
         const std::array<Lobe, 3> crown{{{{0, 3.6f, 0}, {1.7f, 1.53f, 1.7f}},
                                          {{0.7f, 4.6f, 0.3f}, glm::vec3(1.3f)},
                                          {{-0.6f, 5.0f, -0.4f}, glm::vec3(1.1f)}}};
@@ -187,13 +160,14 @@ const Detailed& treeCrown() {
 }
 
 /// Its trunk runs up into the crown, where its tip is hidden.
-const Detailed& treeTrunk() {
-    static const Detailed mesh(round({0.22f, 0.0f}, {0.0f, 4.0f}, 6, false), round({0.22f, 0.0f}, {0.0f, 4.0f}, 3, false));
+const TwinnedMesh& treeTrunk() {
+    static const TwinnedMesh mesh =
+        TwinnedMesh::measured(round({0.22f, 0.0f}, {0.0f, 4.0f}, 6, false), round({0.22f, 0.0f}, {0.0f, 4.0f}, 3, false));
     return mesh;
 }
 
-const Detailed& bushMesh() {
-    static const Detailed mesh = [] {
+const TwinnedMesh& bushMesh() {
+    static const TwinnedMesh mesh = [] {
         const std::array<Lobe, 3> bush{{{{0, 0.4f, 0}, {0.72f, 0.48f, 0.6f}},
                                         {{0.5f, 0.35f, 0.2f}, glm::vec3(0.45f)},
                                         {{-0.45f, 0.3f, -0.15f}, glm::vec3(0.4f)}}};
@@ -259,8 +233,8 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
     switch (prop.kind) {
         case PropKind::Cone:
             o.setTag("hurdle");
-            show(o, coneBody(), look::kConeOrange);
-            show(o, coneBand(), look::kReflective);
+            showStatic(o, coneBody(), look::kConeOrange);
+            showStatic(o, coneBand(), look::kReflective);
             showStatic(o, coneBase(), look::kRubber);
             addBox(o, {0.36f, 0.55f, 0.36f}, {0, 0.275f, 0});
             break;
@@ -275,13 +249,13 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
             float length = orDefault(prop.size, {2.4f, 0, 0}).x;
             o.setTag("hurdle");
             auto [rubber, bands] = tyreWall(length);
-            show(o, rubber, look::kRubber);
-            show(o, bands, look::kTyreBand).castShadows = false;
+            showStatic(o, rubber, look::kRubber);
+            showStatic(o, bands, look::kTyreBand).castShadows = false;
             addBox(o, {0.64f, 0.72f, length}, {0, 0.36f, 0});
             break;
         }
         case PropKind::LampPost: {
-            show(o, lampPole(), look::kPole);
+            showStatic(o, lampPole(), look::kPole);
             showStatic(o, lampGlass(), look::kLampGlow).castShadows = false;
             addBox(o, {0.32f, 6.0f, 0.32f}, {0, 3.0f, 0});
             SceneObject& light = o.createChild("Light");
@@ -291,13 +265,13 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
         }
         case PropKind::Tree: {
             float height = orDefault(prop.size, {0, 6.0f, 0}).y;
-            show(o, treeTrunk().scaled(height / 6.0f), look::kBark);
-            show(o, treeCrown().scaled(height / 6.0f), look::kLeaves);
+            showStatic(o, treeTrunk().scaled(height / 6.0f), look::kBark);
+            showStatic(o, treeCrown().scaled(height / 6.0f), look::kLeaves);
             addBox(o, {0.5f, height * 0.6f, 0.5f}, {0, height * 0.3f, 0});
             break;
         }
         case PropKind::Bush:
-            show(o, bushMesh(), look::kLeavesDark);
+            showStatic(o, bushMesh(), look::kLeavesDark);
             break;
         case PropKind::Building:
             buildBuilding(o, orDefault(prop.size, {12.0f, 5.0f, 8.0f}));

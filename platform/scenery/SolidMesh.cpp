@@ -18,10 +18,9 @@ MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> me
     return showStatic(object, MeshDesc::of(std::move(mesh)), look);
 }
 
-MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, CoarseTwin coarse,
-                         const Material& look) {
-    MeshRenderer& renderer = showStatic(object, std::move(mesh), look);
-    renderer.coarse = std::move(coarse);
+MeshRenderer& showStatic(SceneObject& object, const TwinnedMesh& mesh, const Material& look) {
+    MeshRenderer& renderer = showStatic(object, mesh.fine, look);
+    renderer.coarse = mesh.coarse;
     return renderer;
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/render/CoarseTwin.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshShape.h"
+#include "platform/scenery/TwinnedMesh.h"
 
 namespace engine {
 
@@ -15,9 +15,8 @@ class SceneObject;
 /// Shows `mesh` on `object` as static scenery.
 MeshRenderer& showStatic(SceneObject& object, const MeshDesc& mesh, const Material& look);
 MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, const Material& look);
-/// The same with a coarse twin that is drawn in its place far away.
-MeshRenderer& showStatic(SceneObject& object, std::shared_ptr<const MeshData> mesh, CoarseTwin coarse,
-                         const Material& look);
+/// The same with its coarse twin, which is drawn in its place far away.
+MeshRenderer& showStatic(SceneObject& object, const TwinnedMesh& mesh, const Material& look);
 
 /// Static scenery that collides exactly as it looks: the same triangles as a MeshCollider, whose tree is
 /// shared with every other piece of the same triangles (CollisionShapeCache).

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -11,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SurfaceGap.h"
 #include "platform/scenery/Lathe.h"
+#include "platform/scenery/CourseMarkers.h"
 #include "platform/scenery/LobeCluster.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SceneryProps.h"
@@ -103,32 +106,42 @@ class PropTwins : public enginetest::EngineFixture {};
 // strays: a gap said too small would switch where the difference shows.
 TEST_F(PropTwins, FarVersionsAreCheapAndTheirGapsHonest) {
     struct Case {
-        PropKind kind;
-        glm::vec3 size;
+        const char* name;
+        std::function<SceneObject&(SceneObject&)> make;
         bool lobed;  // foliage: its gap is the lobes', whose hidden insides differ
     };
-    const Case cases[] = {{PropKind::Cone, {}, false},       {PropKind::TyreWall, {5.0f, 0, 0}, false},
-                          {PropKind::LampPost, {}, false},   {PropKind::Tree, {0, 6.0f, 0}, true},
-                          {PropKind::Tree, {0, 9.0f, 0}, true}, {PropKind::Bush, {}, true}};
+    auto prop = [](PropKind kind, glm::vec3 size) {
+        return [=](SceneObject& root) -> SceneObject& { return addProp(root, {kind, {0, 0, 0}, 0.0f, size}); };
+    };
+    const Case cases[] = {
+        {"cone", prop(PropKind::Cone, {}), false},
+        {"tyre wall", prop(PropKind::TyreWall, {5.0f, 0, 0}), false},
+        {"lamp post", prop(PropKind::LampPost, {}), false},
+        {"tree", prop(PropKind::Tree, {0, 6.0f, 0}), true},
+        {"tall tree", prop(PropKind::Tree, {0, 9.0f, 0}), true},
+        {"bush", prop(PropKind::Bush, {}), true},
+        {"checkpoint ring", [](SceneObject& root) -> SceneObject& { return addCheckpointRing(root, {}, 0.0f, 3.2f); },
+         false},
+    };
     float treeGap[2] = {0, 0};
     for (const Case& c : cases) {
-        SceneObject* prop = nullptr;
-        load([&](Scene& s) { prop = &addProp(s.createObject("Props"), {c.kind, {0, 0, 0}, 0.0f, c.size}); });
+        SceneObject* made = nullptr;
+        load([&](Scene& s) { made = &c.make(s.createObject("Props")); });
         int twins = 0;
-        for (MeshRenderer* look : prop->getComponentsInChildren<MeshRenderer>()) {
+        for (MeshRenderer* look : made->getComponentsInChildren<MeshRenderer>()) {
             if (!look->coarse.mesh) continue;
             ++twins;
             const MeshData& fine = *look->mesh.custom;
             const MeshData& coarse = *look->coarse.mesh;
-            EXPECT_LE(triangles(coarse) * 3, triangles(fine) * 2) << prop->name();
-            EXPECT_GT(look->coarse.gap, 0.0f) << prop->name();
-            EXPECT_LT(look->coarse.gap, 0.6f) << prop->name();
+            EXPECT_LE(triangles(coarse) * 3, triangles(fine) * 2) << c.name;
+            EXPECT_GT(look->coarse.gap, 0.0f) << c.name;
+            EXPECT_LT(look->coarse.gap, 0.6f) << c.name;
             if (!c.lobed) {
-                EXPECT_GE(look->coarse.gap, surfaceGap(fine, coarse) - 0.005f) << prop->name();
+                EXPECT_GE(look->coarse.gap, surfaceGap(fine, coarse) - 0.005f) << c.name;
             }
-            if (look->material == scenery_look::kLeaves) treeGap[c.size.y > 7.0f ? 1 : 0] = look->coarse.gap;
+            if (look->material == scenery_look::kLeaves) treeGap[std::string(c.name) == "tall tree" ? 1 : 0] = look->coarse.gap;
         }
-        EXPECT_GT(twins, 0) << prop->name();
+        EXPECT_GT(twins, 0) << c.name;
     }
     EXPECT_NEAR(treeGap[1], treeGap[0] * 1.5f, 1e-4f) << "a taller tree's crown strays as much more as it is taller";
 }
