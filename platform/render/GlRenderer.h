@@ -38,8 +38,11 @@ struct GlRendererOptions {
     /// this much around the view.
     float nearShadowSize = 24.0f;
     float shadowCasterReach = 150.0f;  ///< metres towards the light that casters are caught from
-    /// Static scenery is merged in square cells this many metres wide, each left out when out of view.
-    float staticCellSize = 64.0f;
+    /// Static scenery is merged in square cells this many metres wide, each left out when out of view and
+    /// drawn coarse when far. Smaller cells leave out more of what is off screen and find far ones
+    /// sooner, at a draw each: on the showcase 32 m sends a fifth fewer triangles than 64 m for 16 more
+    /// draws and costs the drawing thread less; 16 m saves little more for 20 more draws.
+    float staticCellSize = 32.0f;
 };
 
 /// Draws a RenderFrame and its overlay with OpenGL 3.3 core into the current framebuffer: the shadow

@@ -61,6 +61,8 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
     built_ = true;
 
     constexpr int kWide = 1 << 30;  // the cell of meshes wider than a cell
+    // A road piece longer than a small cell still goes to the cell of its middle, to be left out with it.
+    constexpr float kWideMesh = 64.0f;
     struct Group {
         Material material;
         bool castShadows;
@@ -81,7 +83,7 @@ bool StaticBatch::update(const std::vector<MeshDraw>& meshes) {
         Bounds placed = placedBounds(*m.mesh, m.world);
         if (placed.empty()) continue;
         glm::vec3 size = placed.size(), centre = placed.centre();
-        glm::ivec2 cell = std::max(size.x, size.z) > cellSize_
+        glm::ivec2 cell = std::max(size.x, size.z) > std::max(cellSize_, kWideMesh)
                               ? glm::ivec2(kWide)
                               : glm::ivec2(static_cast<int>(std::floor(centre.x / cellSize_)),
                                            static_cast<int>(std::floor(centre.z / cellSize_)));

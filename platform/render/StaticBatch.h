@@ -11,7 +11,8 @@ namespace engine {
 
 /// The frame's static meshes merged, per material and per square cell of the ground, into world-space
 /// meshes: a dressed level draws in tens of calls instead of thousands, and the cells out of view are
-/// left out whole. A mesh wider than a cell (the ground) is merged with its like regardless of place.
+/// left out whole. A mesh wider than a cell and than 64 m (the ground) is merged with its like regardless
+/// of place; a narrower one goes to the cell of its middle.
 /// Each merged mesh has a coarse version too, made of its meshes' coarse twins, for when it is far.
 /// Rebuilt only when the set of static meshes changes (a level shown or hidden); see-through ones stay
 /// out so they can still be sorted. Needs no GL context.
@@ -33,7 +34,7 @@ public:
         const MeshDraw& castFrom(float distance, float drift, float texel, const DetailDistance& detail) const;
     };
 
-    explicit StaticBatch(float cellSize = 64.0f) : cellSize_(cellSize) {}
+    explicit StaticBatch(float cellSize = 32.0f) : cellSize_(cellSize) {}
 
     /// True when it was rebuilt from `meshes` this call.
     bool update(const std::vector<MeshDraw>& meshes);

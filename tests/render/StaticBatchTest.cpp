@@ -79,6 +79,19 @@ TEST_F(StaticBatchTest, MergesPerMaterialAndCellAndDrawsWhatSpansCellsLast) {
     EXPECT_FALSE(StaticBatch::takes(meshes.back()));
 }
 
+// A 40 m road piece in 16 m cells is left out with the cell of its middle; only what is wider than
+// 64 m (the ground) is drawn wherever the eye is.
+TEST_F(StaticBatchTest, OnlyTheWidestMeshesSpanCells) {
+    StaticBatch batch(16.0f);
+    MeshData road = cube(1.0f);
+    for (MeshVertex& v : road.vertices) v.position.z *= 40.0f;
+    ASSERT_TRUE(batch.update({placed(road, {100, 0, 0}), placed(ground_, {0, -150, 0})}));
+    ASSERT_EQ(batch.parts().size(), 2u);
+    EXPECT_FALSE(batch.parts()[0].spansCells);
+    EXPECT_NEAR(batch.parts()[0].bounds.size().z, 40.0f, 1e-4f);
+    EXPECT_TRUE(batch.parts()[1].spansCells);
+}
+
 TEST_F(StaticBatchTest, RebuildsOnlyWhenTheStaticMeshesChange) {
     StaticBatch batch(64.0f);
     std::vector<MeshDraw> meshes = {placed(small_, {10, 0, 10}), placed(small_, {100, 0, 10})};
