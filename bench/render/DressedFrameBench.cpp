@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/vehicle/DrivingControls.h"
 
@@ -112,6 +113,15 @@ void measure(app::GameApp& game, int multisamples) {
     for (int i = 0; i < counted; ++i) system.render(engine);
     double perRender = double(benchalloc::allocations() - before) / counted;
 
+    // The floor under any shading: the same frame with every surface its flat colour (no texture read,
+    // no light, no shadow pass), so what is left is the renderer's cost of the triangles and the pixels.
+    engine.scenes().current()->walk([](engine::SceneObject& object) {
+        object.forEachComponent<engine::MeshRenderer>([](engine::MeshRenderer& r) { r.material.unlit = true; });
+        return true;
+    });
+    for (int i = 0; i < 30; ++i) drive(720 + i);  // the scenery merged again
+    Percentiles flat = percentiles(time(240, [&](int i) { drive(750 + i); }));
+
     std::printf("anti-aliasing %dx (%d samples drawn)\n", multisamples, backend->renderer().samples());
     std::printf("  clear and swap   median %6.2f ms  (processor time, all threads: %6.2f ms)\n", empty.median,
                 empty.cpu);
@@ -127,6 +137,9 @@ void measure(app::GameApp& game, int multisamples) {
                 withoutGl.median);
     std::printf("  lit pass a frame: %.0f draws, %.0f triangles, of which the static scenery's %.0f\n",
                 double(sent.draws) / driven, double(sent.triangles) / driven, double(sent.staticTriangles) / driven);
+    std::printf("  the same frame with every surface flat (no texture, light or shadow): median %.2f ms, %.2f x clear "
+                "and swap (processor time %.2f ms, drawing thread %.2f ms)\n",
+                flat.median, flat.median / empty.median, flat.cpu, flat.drawingThread);
     std::printf("  heap allocations per frame: %.1f whole frame, %.1f in the render step (scene + UI draw lists + GL)\n",
                 perFrame, perRender);
     system.attachRenderer(nullptr);
