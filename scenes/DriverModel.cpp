@@ -97,7 +97,8 @@ SceneObject& addDriver(SceneObject& vehicle, glm::vec3 eye) {
     driver.transform().setLocalPosition(eye);
     // Head and torso hide in the driver view, where the camera sits at the eyes; arms and wheel stay.
     SceneObject& body = part(driver, "Body", {0.0f, 0.0f, 0.0f});
-    look(part(body, "Head", {0.0f, 0.0f, 0.13f}), {MeshShape::Sphere, {1, 1, 1}, 0.1f}, kSkin);
+    // Seen only over an open tub from the chase camera, where 16 sides look round: 224 triangles, not 960.
+    look(part(body, "Head", {0.0f, 0.0f, 0.13f}), {MeshShape::Sphere, {1, 1, 1}, 0.1f, 0.2f, 360.0f, 16}, kSkin);
     look(part(body, "Torso", {0.0f, -0.42f, 0.14f}), {MeshShape::Box, {0.4f, 0.5f, 0.22f}}, kJacket);
 
     // The column leans back towards the driver, so the wheel's face looks up at them.
