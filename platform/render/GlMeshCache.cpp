@@ -4,7 +4,10 @@ namespace engine {
 
 const GlMesh& GlMeshCache::get(const MeshDraw& draw) {
     auto it = meshes_.find(draw.desc);
-    if (it == meshes_.end()) it = meshes_.emplace(draw.desc, std::make_unique<GlMesh>(*draw.mesh)).first;
+    if (it == meshes_.end()) {
+        it = meshes_.emplace(draw.desc, std::make_unique<GlMesh>(*draw.mesh)).first;
+        ++uploads_;
+    }
     return *it->second;
 }
 

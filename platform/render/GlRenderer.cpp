@@ -96,7 +96,15 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     float aspect = static_cast<float>(viewport_.x) / static_cast<float>(viewport_.y);
     // Without a camera the sky still shows, seen level from a default view.
     CameraView camera = frame.camera.value_or(CameraView{});
-    if (batch_.update(frame.meshes)) staticShadowValid_ = false;
+    if (batch_.update(frame.meshes)) {
+        staticShadowValid_ = false;
+        // Every cell in both versions goes up with the level: a cell first coming into view, or first
+        // drawn coarse, would otherwise make and fill its buffers in the middle of a drive.
+        for (const StaticBatch::Part& part : batch_.parts()) {
+            meshes_->get(part.draw);
+            meshes_->get(part.coarse);
+        }
+    }
     DetailDistance detail(camera.fieldOfViewDegrees, viewport_.y);
     MeshLighting lighting = prepareLighting(frame, camera, aspect, detail);
     lighting.noise = noise_.get();
@@ -276,6 +284,10 @@ void GlRenderer::chooseLocalLights(const RenderFrame& frame, MeshLighting& light
         lighting.localColor[i] = glm::vec4(color, l.cosInner);
         lighting.localDirection[i] = glm::vec4(glm::normalize(l.direction), l.cosOuter);
     }
+}
+
+std::size_t GlRenderer::meshUploads() const {
+    return meshes_->uploads();
 }
 
 int GlRenderer::samples() const {

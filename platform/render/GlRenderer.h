@@ -73,6 +73,8 @@ public:
         std::size_t staticTriangles = 0;  ///< of which the merged static scenery's
     };
     const Sent& sent() const { return sent_; }
+    /// Meshes uploaded so far; driving through a level that is already shown uploads none.
+    std::size_t meshUploads() const;
 
 private:
     /// Also renders the shadow maps when the frame's light casts shadows.

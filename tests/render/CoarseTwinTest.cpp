@@ -92,4 +92,23 @@ TEST_F(CoarseTwinDrawing, ShadowsAreCastFineNearAndCoarseFar) {
     }
 }
 
+// Both versions of every cell go up with the level: turning to a cell never seen, drawn coarse, then
+// driving up to it until it is drawn fine, makes and fills no buffer mid-drive.
+TEST_F(CoarseTwinDrawing, CellsComingIntoViewOrChangingVersionUploadNothing) {
+    SceneObject* camera = nullptr;
+    load([&](Scene& s) {
+        camera = &placeCamera(s, {0, 2, 0}, {0, 2, -1});
+        Material green{{0, 1, 0, 1}, {}, true};
+        addTwinned(s, {0, 2, -20}, box({0, 0, 0}, glm::vec3(1.0f)), box({0, 0, 0}, {20, 6, 1}), 1.0f, green);
+        addTwinned(s, {0, 2, 300}, box({0, 0, 0}, glm::vec3(1.0f)), box({0, 0, 0}, {20, 6, 1}), 1.0f, green);
+    });
+    drawFrame();
+    std::size_t uploaded = backend->renderer().meshUploads();
+    camera->transform().setLocalRotation(glm::quatLookAt(glm::vec3(0, 0, 1), glm::vec3(0, 1, 0)));
+    drawFrame();
+    camera->transform().setLocalPosition({0, 2, 280});
+    drawFrame();
+    EXPECT_EQ(backend->renderer().meshUploads(), uploaded);
+}
+
 }  // namespace
