@@ -1,6 +1,7 @@
 #include "platform/scenery/CourseMarkers.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Lathe.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scenery/Lathe.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SolidMesh.h"
 
@@ -53,12 +54,21 @@ float torusDeviation(float radius, float thickness, int around, int tube) {
 }
 
 /// A glowing ring seen from the road: forty steps round, ten round the tube; twenty by six far away.
-/// Both stray from the round ring, so from each other by no more than the two together.
-TwinnedMesh checkpointTorus(float radius, float thickness) {
-    const int around = 40, tube = 10, farAround = 20, farTube = 6;
-    float gap = torusDeviation(radius, thickness, around, tube) + torusDeviation(radius, thickness, farAround, farTube);
-    return {std::make_shared<const MeshData>(torus(radius, thickness, around, tube)),
-            {std::make_shared<const MeshData>(torus(radius, thickness, farAround, farTube)), gap}};
+/// Both stray from the round ring, so from each other by no more than the two together. Rings of one
+/// radius share their meshes (scenes are built on the main thread).
+const TwinnedMesh& checkpointTorus(float radius) {
+    constexpr float kThickness = 0.35f;
+    static std::map<float, TwinnedMesh> made;
+    auto it = made.find(radius);
+    if (it == made.end()) {
+        const int around = 40, tube = 10, farAround = 20, farTube = 6;
+        float gap = torusDeviation(radius, kThickness, around, tube) +
+                    torusDeviation(radius, kThickness, farAround, farTube);
+        TwinnedMesh mesh{std::make_shared<const MeshData>(torus(radius, kThickness, around, tube)),
+                         {std::make_shared<const MeshData>(torus(radius, kThickness, farAround, farTube)), gap}};
+        it = made.emplace(radius, std::move(mesh)).first;
+    }
+    return it->second;
 }
 
 /// Posts at both sides of a road `width` wide, `height` tall, with colliders.
@@ -78,7 +88,7 @@ SceneObject& addCheckpointRing(SceneObject& parent, glm::vec3 position, float ya
     SceneObject& ring = placed(parent, "CheckpointRing", position, yawDegrees);
     SceneObject& glow = ring.createChild("Glow");
     glow.transform().setLocalPosition({0, radius + 0.4f, 0});
-    showStatic(glow, checkpointTorus(radius, 0.35f), scenery_look::kCheckpointGlow).castShadows = false;
+    showStatic(glow, checkpointTorus(radius), scenery_look::kCheckpointGlow).castShadows = false;
     return ring;
 }
 

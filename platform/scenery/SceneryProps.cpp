@@ -5,15 +5,15 @@
 #include <span>
 #include <utility>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Lathe.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/SurfaceGap.h"
-#include "platform/scenery/Lathe.h"
 #include "platform/scenery/LobeCluster.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SolidMesh.h"
@@ -75,16 +75,19 @@ MeshData round(glm::vec2 bottom, glm::vec2 top, int around, bool capped) {
     return b.take();
 }
 
+/// The same round part in `fine` and `coarse` sides, and the gap between them.
+TwinnedMesh roundTwins(glm::vec2 bottom, glm::vec2 top, bool capped, int fine, int coarse) {
+    return TwinnedMesh::measured(round(bottom, top, fine, capped), round(bottom, top, coarse, capped));
+}
+
 // Cones are seen close by the road: twelve sides, six far away.
 const TwinnedMesh& coneBody() {
-    static const TwinnedMesh mesh = TwinnedMesh::measured(round({0.16f, 0.04f}, {0.0f, 0.54f}, 12, false),
-                                                          round({0.16f, 0.04f}, {0.0f, 0.54f}, 6, false));
+    static const TwinnedMesh mesh = roundTwins({0.16f, 0.04f}, {0.0f, 0.54f}, false, 12, 6);
     return mesh;
 }
 
 const TwinnedMesh& coneBand() {
-    static const TwinnedMesh mesh = TwinnedMesh::measured(round({0.105f, 0.305f}, {0.105f, 0.375f}, 12, true),
-                                                          round({0.105f, 0.305f}, {0.105f, 0.375f}, 6, true));
+    static const TwinnedMesh mesh = roundTwins({0.105f, 0.305f}, {0.105f, 0.375f}, true, 12, 6);
     return mesh;
 }
 
@@ -161,8 +164,7 @@ const TwinnedMesh& treeCrown() {
 
 /// Its trunk runs up into the crown, where its tip is hidden.
 const TwinnedMesh& treeTrunk() {
-    static const TwinnedMesh mesh =
-        TwinnedMesh::measured(round({0.22f, 0.0f}, {0.0f, 4.0f}, 6, false), round({0.22f, 0.0f}, {0.0f, 4.0f}, 3, false));
+    static const TwinnedMesh mesh = roundTwins({0.22f, 0.0f}, {0.0f, 4.0f}, false, 6, 3);
     return mesh;
 }
 

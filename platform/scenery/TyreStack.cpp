@@ -7,8 +7,8 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/render/Lathe.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/scenery/Lathe.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "platform/vehiclelook/WheelModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/Lathe.h"
 #include "platform/vehiclelook/ModelParts.h"
 
 namespace engine {
@@ -27,18 +29,15 @@ constexpr int kKnobsPerRow = 10;
 
 /// A surface of revolution about Y through the (radius, y) profile points, normals from the profile.
 void appendLathe(MeshBuilder& b, const std::vector<glm::vec2>& profile, int segments) {
-    int rows = static_cast<int>(profile.size()) - 1;
-    b.grid(segments, rows, [&](int c, int r) {
-        float a = glm::two_pi<float>() * static_cast<float>(c) / static_cast<float>(segments);
-        glm::vec2 p = profile[static_cast<std::size_t>(r)];
-        glm::vec2 prev = profile[static_cast<std::size_t>(std::max(r - 1, 0))];
-        glm::vec2 next = profile[static_cast<std::size_t>(std::min(r + 1, rows))];
-        glm::vec2 d = next - prev;
-        glm::vec2 n2 = glm::normalize(glm::vec2(d.y, -d.x));  // outward for a profile running -Y to +Y
-        glm::vec3 radial(std::cos(a), 0.0f, std::sin(a));
-        return MeshVertex{radial * p.x + glm::vec3(0, p.y, 0), radial * n2.x + glm::vec3(0, n2.y, 0),
-                          {a * p.x, p.y}};
-    });
+    std::vector<ProfilePoint> points;
+    points.reserve(profile.size());
+    std::size_t last = profile.size() - 1;
+    for (std::size_t r = 0; r < profile.size(); ++r) {
+        glm::vec2 d = profile[std::min(r + 1, last)] - profile[r == 0 ? 0 : r - 1];
+        // Outward for a profile running -Y to +Y.
+        points.push_back({profile[r].x, profile[r].y, glm::normalize(glm::vec2(d.y, -d.x))});
+    }
+    b.append(lathe(points, segments), glm::mat4(1.0f));
 }
 
 /// A tread block `size` big (radial, across, along) round the origin, radially along +X: its five

@@ -1,4 +1,4 @@
-#include "platform/scenery/Lathe.h"
+#include "platform/render/Lathe.h"
 
 #include <algorithm>
 #include <cmath>
