@@ -34,7 +34,7 @@ public:
         const MeshDraw& castFrom(float distance, float drift, float texel, const DetailDistance& detail) const;
     };
 
-    explicit StaticBatch(float cellSize = 32.0f) : cellSize_(cellSize) {}
+    explicit StaticBatch(float cellSize) : cellSize_(cellSize) {}
 
     /// True when it was rebuilt from `meshes` this call.
     bool update(const std::vector<MeshDraw>& meshes);
