@@ -156,9 +156,11 @@ std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting&
         if (view.sees(parts[i].bounds))
             nearestParts_.emplace_back(parts[i].spansCells ? kFarthest : parts[i].bounds.distanceTo(eye), i);
     std::sort(nearestParts_.begin(), nearestParts_.end());
-    for (const auto& [order, i] : nearestParts_)
-        litDraws_.push_back({&parts[i].seenFrom(parts[i].bounds.distanceTo(eye), detail),
-                             nearReach_.overlaps(parts[i].bounds), &parts[i].bounds});
+    for (const auto& [order, i] : nearestParts_) {
+        float distance = parts[i].spansCells ? parts[i].bounds.distanceTo(eye) : order;
+        litDraws_.push_back({&parts[i].seenFrom(distance, detail), nearReach_.overlaps(parts[i].bounds),
+                             &parts[i].bounds});
+    }
     auto farther = [&](const MeshDraw* a, const MeshDraw* b) {
         return glm::distance(eye, glm::vec3(a->world[3])) > glm::distance(eye, glm::vec3(b->world[3]));
     };
