@@ -29,13 +29,6 @@ protected:
         renderer.isStatic = true;
         renderer.coarse = {std::move(coarse), gap};
     }
-    float around(const Image& image, glm::vec3 world) const {
-        glm::ivec2 p = pixelOf(world);
-        float sum = 0.0f;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) sum += brightness(image.pixel(p.x + dx, p.y + dy));
-        return sum / 9.0f;
-    }
 };
 
 // On 240 lines a gap of 1 m is unseen from 139 m: the near one is drawn fine, the far one coarse.
@@ -51,7 +44,8 @@ TEST_F(CoarseTwinDrawing, ANearCellIsDrawnFineAndAFarOneCoarse) {
             addTwinned(s, {0, 2, -c.distance}, box({0, 0, 0}, glm::vec3(1.0f)), box({0, 0, 0}, {20, 6, 1}), 1.0f,
                        green);
         });
-        glm::u8vec4 beside = drawFrame().pixel(pixelOf({6, 2, -c.distance}).x, pixelOf({6, 2, -c.distance}).y);
+        glm::ivec2 at = pixelOf({6, 2, -c.distance});
+        glm::u8vec4 beside = drawFrame().pixel(at.x, at.y);
         bool slab = beside.g > 200 && beside.r < 60 && beside.b < 60;
         EXPECT_EQ(slab, c.coarse) << "at " << c.distance << " m " << int(beside.r) << " " << int(beside.g) << " " << int(beside.b);
     }
@@ -84,7 +78,7 @@ TEST_F(CoarseTwinDrawing, ShadowsAreCastFineNearAndCoarseFar) {
                        Material{{0.6f, 0.6f, 0.6f, 1}});
         });
         Image image = drawFrame();
-        float shade = around(image, under) / around(image, clear);
+        float shade = around(image, under, 1) / around(image, clear, 1);
         if (c.coarse)
             EXPECT_LT(shade, 0.8f) << "at " << c.distance << " m the slab's shadow falls";
         else

@@ -20,14 +20,6 @@ using namespace engine;
 
 class LookTest : public rendertest::WindowFixture {
 protected:
-    /// Mean brightness of a small square of pixels around a world point.
-    float around(const Image& image, glm::vec3 world) const {
-        glm::ivec2 p = pixelOf(world);
-        float sum = 0.0f;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) sum += brightness(image.pixel(p.x + dx, p.y + dy));
-        return sum / 25.0f;
-    }
     void sunAndPreset(Scene& s, const LightingPreset& preset) {
         SceneObject& sun = s.createObject("Sun");
         sun.addComponent<DirectionalLight>();

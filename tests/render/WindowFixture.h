@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "tests/core/EngineFixture.h"
@@ -65,6 +66,15 @@ protected:
         return {int((ndc.x * 0.5f + 0.5f) * kWidth), int((0.5f - ndc.y * 0.5f) * kHeight)};
     }
     static float brightness(glm::u8vec4 p) { return (p.r + p.g + p.b) / 3.0f; }
+    /// Mean brightness of the square of pixels `reach` pixels about where the placed camera sees `world`.
+    float around(const engine::Image& image, glm::vec3 world, int reach = 2) const {
+        glm::ivec2 p = pixelOf(world);
+        float sum = 0.0f;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) sum += brightness(image.pixel(p.x + dx, p.y + dy));
+        int side = 2 * reach + 1;
+        return sum / float(side * side);
+    }
 
     engine::CameraView view;
     engine::Input* input = nullptr;
