@@ -41,11 +41,10 @@ void BannerClearance::keepClear(const std::optional<engine::ads::AdRect>& banner
     auto onCanvas = [&](const engine::SceneObject& o) -> std::optional<engine::DrivingControlsLayout::Placed> {
         const engine::UiCanvas* canvas = engine::enclosingCanvas(o);
         if (!banner || !canvas) return std::nullopt;
-        float scale = canvas->scaleFactor(), height = laidOutScreen_.y;
+        engine::UiScreenMapping mapping = canvas->mapping();
         return engine::DrivingControlsLayout::Placed{
-            "Banner",
-            {banner->origin.x / scale, (height - banner->origin.y - banner->size.y) / scale},
-            {(banner->origin.x + banner->size.x) / scale, (height - banner->origin.y) / scale}};
+            "Banner", mapping.toCanvas({banner->origin.x, banner->origin.y + banner->size.y}),
+            mapping.toCanvas({banner->origin.x + banner->size.x, banner->origin.y})};
     };
     if (engine::OnScreenDrivingControls* kit = drivingControls.get()) {
         std::optional<engine::DrivingControlsLayout::Placed> area = onCanvas(kit->object());
