@@ -9,15 +9,6 @@
 #include "platform/vehicle/DrivingControlsLayout.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 
-namespace {
-
-bool sameRect(const std::optional<engine::ads::AdRect>& a, const std::optional<engine::ads::AdRect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || (a->origin == b->origin && a->size == b->size);
-}
-
-}  // namespace
-
 void BannerClearance::Awake() {
     for (const engine::ObjectRef& piece : bottomPieces)
         if (const auto* rect = piece ? piece->getComponent<engine::UiRect>() : nullptr)
@@ -29,7 +20,7 @@ void BannerClearance::Update() {
     std::optional<engine::ads::AdRect> banner = ads ? ads->BannerLayout() : std::nullopt;
     const engine::UiScreen& screen = engine::UiScreen::of(engine());
     glm::vec2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
-    if (laidOut_ && sameRect(banner, laidOutFor_) && screenSize == laidOutScreen_) return;
+    if (laidOut_ && banner == laidOutFor_ && screenSize == laidOutScreen_) return;
     laidOut_ = true;
     laidOutFor_ = banner;
     laidOutScreen_ = screenSize;

@@ -13,6 +13,7 @@ struct AdRect {
     bool contains(glm::vec2 point) const {
         return point.x >= origin.x && point.y >= origin.y && point.x <= origin.x + size.x && point.y <= origin.y + size.y;
     }
+    bool operator==(const AdRect&) const = default;
 };
 
 /// Where ads sit on a screen. Sizes are density-independent (1/160 inch) and scale with the screen's

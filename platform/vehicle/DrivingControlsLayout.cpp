@@ -156,8 +156,7 @@ void DrivingControlsLayout::setSafeArea(const Insets& insets) {
 }
 
 void DrivingControlsLayout::setKeptClear(std::vector<Placed> areas) {
-    auto same = [](const Placed& a, const Placed& b) { return a.name == b.name && a.min == b.min && a.max == b.max; };
-    if (std::equal(areas.begin(), areas.end(), keptClear_.begin(), keptClear_.end(), same)) return;
+    if (areas == keptClear_) return;
     keptClear_ = std::move(areas);
     ++revision_;
 }

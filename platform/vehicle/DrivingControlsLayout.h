@@ -63,6 +63,7 @@ public:
         glm::vec2 max{0.0f};
         glm::vec2 center() const { return (min + max) * 0.5f; }
         bool overlaps(const Placed& other) const;
+        bool operator==(const Placed&) const = default;
     };
 
     /// The kit's own layout: pedals at the lower right, steering at the lower left, the speedometer at the
