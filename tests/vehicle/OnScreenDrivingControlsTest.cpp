@@ -24,6 +24,8 @@
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTunings.h"
+#include "tests/ui/Phones.h"
+#include "tests/ui/ScreenBox.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace engine;
@@ -295,14 +297,7 @@ TEST_F(OnScreenDrivingControlsTest, AWheelTheGameHandsInSteersAndOutlastsTheKits
     EXPECT_GT(car->steerInput, 0.1f);
 }
 
-/// Screen rectangles, y down, in screen pixels.
-struct ScreenBox {
-    std::string name;
-    glm::vec2 min, max;
-    bool overlaps(const ScreenBox& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-    }
-};
+using uitest::ScreenBox;
 
 class ControlsLayoutTest : public OnScreenDrivingControlsTest {
 protected:
@@ -401,13 +396,8 @@ TEST_F(ControlsLayoutTest, EveryControlIsAThumbWideAtThePhonesDensityAndNoneOver
     kit.automaticGear = false;
     car->semiAutomatic = true;
     moveBrakeAsTheHudDoes();
-    struct Phone {
-        float dpi;
-        int width, height;
-    };
-    const Phone phones[] = {{160.0f, 1280, 720}, {326.0f, 1334, 750}, {440.0f, 2340, 1080}, {560.0f, 3120, 1440}};
     const float thumbMillimetres = 9.0f;
-    for (const Phone& phone : phones)
+    for (const uitest::Phone& phone : uitest::kPhones)
         for (OnScreenSteering mode : {OnScreenSteering::Buttons, OnScreenSteering::Wheel, OnScreenSteering::Tilt}) {
             SCOPED_TRACE(testing::Message() << phone.dpi << " dpi mode " << static_cast<int>(mode));
             app.setScreenDensity(phone.dpi);
