@@ -102,14 +102,10 @@ TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAnd
     const float thumbMillimetres = 9.0f;
     for (const Phone& phone : kPhones) {
         holdAt(phone);
-        const float millimetresPerPixel = 25.4f / phone.dpi;
+        const float millimetresPerPixel = uitest::millimetresPerPixel(phone);
         auto thumbWide = [&](const Box& b) {
             glm::vec2 side = (b.max - b.min) * millimetresPerPixel;
             return std::min(side.x, side.y) >= thumbMillimetres - 0.01f;
-        };
-        auto onScreen = [&](const Box& b) {
-            return b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= static_cast<float>(phone.width) + 0.5f &&
-                   b.max.y <= static_cast<float>(phone.height) + 0.5f;
         };
         for (int steering : {1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << phone.dpi << " dpi, steering " << steering);
@@ -123,7 +119,7 @@ TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAnd
             boxes.push_back(minimap());
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const Box& b = boxes[i];
-                EXPECT_TRUE(onScreen(b)) << b.name << " leaves the screen";
+                EXPECT_TRUE(uitest::onScreen(b, phone)) << b.name << " leaves the screen";
                 for (std::size_t j = i + 1; j < boxes.size(); ++j)
                     EXPECT_FALSE(b.overlaps(boxes[j])) << b.name << " on " << boxes[j].name;
             }
@@ -136,7 +132,7 @@ TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAnd
                 Box b = boxOf(o);
                 EXPECT_TRUE(thumbWide(b)) << o.path() << " is " << (b.max.x - b.min.x) * millimetresPerPixel
                                           << " by " << (b.max.y - b.min.y) * millimetresPerPixel << " mm";
-                EXPECT_TRUE(onScreen(b)) << o.path() << " leaves the screen";
+                EXPECT_TRUE(uitest::onScreen(b, phone)) << o.path() << " leaves the screen";
             }
         }
     }
@@ -191,7 +187,6 @@ TEST_F(HudLayoutTest, EveryGameplayDialogShownOnAPhoneHasThumbWideButtonsOnScree
     for (const Phone& phone : kPhones) {
         holdAt(phone);
         startLevel();
-        const float millimetresPerPixel = 25.4f / phone.dpi;
         for (const char* name : {"ObjectiveDialoge", "PauseDialoge", "GameCompleteDialoge", "GameFailDialoge",
                                  "CrashedDialoge", "TimeUpDialoge", "RateUsDialoge"}) {
             SCOPED_TRACE(testing::Message() << phone.dpi << " dpi, " << name);
@@ -202,12 +197,9 @@ TEST_F(HudLayoutTest, EveryGameplayDialogShownOnAPhoneHasThumbWideButtonsOnScree
             for (auto* button : dialog.getComponentsInChildren<engine::UiButton>()) buttons.push_back(boxOf(button->object()));
             ASSERT_FALSE(buttons.empty());
             for (std::size_t i = 0; i < buttons.size(); ++i) {
-                glm::vec2 side = (buttons[i].max - buttons[i].min) * millimetresPerPixel;
+                glm::vec2 side = (buttons[i].max - buttons[i].min) * uitest::millimetresPerPixel(phone);
                 EXPECT_GE(std::min(side.x, side.y), 9.0f - 0.01f) << buttons[i].name;
-                EXPECT_TRUE(buttons[i].min.x >= -0.5f && buttons[i].min.y >= -0.5f &&
-                            buttons[i].max.x <= static_cast<float>(phone.width) + 0.5f &&
-                            buttons[i].max.y <= static_cast<float>(phone.height) + 0.5f)
-                    << buttons[i].name << " leaves the screen";
+                EXPECT_TRUE(uitest::onScreen(buttons[i], phone)) << buttons[i].name << " leaves the screen";
                 for (std::size_t j = i + 1; j < buttons.size(); ++j)
                     EXPECT_FALSE(buttons[i].overlaps(buttons[j])) << buttons[i].name << " on " << buttons[j].name;
             }

@@ -46,7 +46,6 @@ TEST_P(MenuThumbSizes, EveryButtonOfEveryPanelIsAThumbWideOnScreenApartAndClearO
     std::optional<engine::ads::AdRect> reported = ads->bannerLayout("banner-0");
     ASSERT_TRUE(reported) << "the menu's banner is created";
     const Box banner{"banner", reported->origin, reported->origin + reported->size};
-    const float millimetresPerPixel = 25.4f / phone.dpi;
 
     struct Panel {
         const char* path;
@@ -72,11 +71,9 @@ TEST_P(MenuThumbSizes, EveryButtonOfEveryPanelIsAThumbWideOnScreenApartAndClearO
         ASSERT_FALSE(targets.empty());
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Box& b = targets[i];
-            glm::vec2 side = (b.max - b.min) * millimetresPerPixel;
+            glm::vec2 side = (b.max - b.min) * uitest::millimetresPerPixel(phone);
             EXPECT_GE(std::min(side.x, side.y), 9.0f - 0.01f) << b.name << " is " << side.x << " by " << side.y << " mm";
-            EXPECT_TRUE(b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= static_cast<float>(phone.width) + 0.5f &&
-                        b.max.y <= static_cast<float>(phone.height) + 0.5f)
-                << b.name << " leaves the screen";
+            EXPECT_TRUE(uitest::onScreen(b, phone)) << b.name << " leaves the screen";
             EXPECT_FALSE(b.overlaps(banner)) << b.name << " under the banner";
             for (std::size_t j = i + 1; j < targets.size(); ++j)
                 EXPECT_FALSE(b.overlaps(targets[j])) << b.name << " on " << targets[j].name;

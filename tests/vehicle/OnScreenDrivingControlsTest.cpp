@@ -404,7 +404,7 @@ TEST_F(ControlsLayoutTest, EveryControlIsAThumbWideAtThePhonesDensityAndNoneOver
             screen.resize(phone.width, phone.height);
             steerBy(mode);
             frames(1);
-            float millimetresPerPixel = 25.4f / phone.dpi;
+            float millimetresPerPixel = uitest::millimetresPerPixel(phone);
             std::vector<ScreenBox> boxes = shownBoxes();
             ASSERT_GE(boxes.size(), 7u);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -413,9 +413,7 @@ TEST_F(ControlsLayoutTest, EveryControlIsAThumbWideAtThePhonesDensityAndNoneOver
                     glm::vec2 side = (b.max - b.min) * millimetresPerPixel;
                     EXPECT_GE(std::min(side.x, side.y), thumbMillimetres - 0.01f) << b.name;
                 }
-                EXPECT_TRUE(b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= phone.width + 0.5f &&
-                            b.max.y <= phone.height + 0.5f)
-                    << b.name << " leaves the screen";
+                EXPECT_TRUE(uitest::onScreen(b, phone)) << b.name << " leaves the screen";
                 for (std::size_t j = i + 1; j < boxes.size(); ++j)
                     if (b.name != "Speedometer" || boxes[j].name != "Speedometer/Gear") {
                         EXPECT_FALSE(b.overlaps(boxes[j])) << b.name << " on " << boxes[j].name;
