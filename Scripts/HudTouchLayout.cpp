@@ -63,17 +63,17 @@ void HudTouchLayout::Update() {
     layOut(size, thumb);
 }
 
-std::vector<HudTouchLayout::Box> HudTouchLayout::obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft,
-                                                          glm::vec2 safeTopRight) const {
+std::vector<HudTouchLayout::Box> HudTouchLayout::obstacles(glm::vec2 canvasSize,
+                                                          const engine::DrivingControlsLayout::Insets& safe) const {
     std::vector<Box> out;
     // The middle column as it will stand, shown or not, so that a warning popping up moves nothing.
     for (const Pinned& piece : middleColumn_) {
-        float top = safeTopLeft.y - piece.position.y;
+        float top = safe.top - piece.position.y;
         float centre = canvasSize.x * 0.5f + piece.position.x;
         out.push_back({{centre - piece.size.x * 0.5f, top}, {centre + piece.size.x * 0.5f, top + piece.size.y}});
     }
     for (const Pinned& piece : topRightCorner_) {
-        glm::vec2 topRight{canvasSize.x - safeTopRight.x + piece.position.x, safeTopRight.y - piece.position.y};
+        glm::vec2 topRight{canvasSize.x - safe.right + piece.position.x, safe.top - piece.position.y};
         out.push_back({{topRight.x - piece.size.x, topRight.y}, {topRight.x, topRight.y + piece.size.y}});
     }
     if (const engine::OnScreenDrivingControls* kit = drivingControls.get())
@@ -85,8 +85,6 @@ std::vector<HudTouchLayout::Box> HudTouchLayout::obstacles(glm::vec2 canvasSize,
 void HudTouchLayout::layOut(glm::vec2 canvasSize, float thumb) {
     engine::DrivingControlsLayout::Insets safe;
     if (const engine::OnScreenDrivingControls* kit = drivingControls.get()) safe = kit->layout().safeArea();
-    glm::vec2 safeTopLeft{safe.left, safe.top};
-
     glm::vec2 safeTopRight{safe.right, safe.top};
 
     for (const Pinned& piece : middleColumn_)
@@ -94,7 +92,7 @@ void HudTouchLayout::layOut(glm::vec2 canvasSize, float thumb) {
     for (const Pinned& piece : topRightCorner_)
         if (engine::UiRect* rect = rectOf(piece.object)) rect->anchoredPosition = piece.position - safeTopRight;
 
-    std::vector<Box> inTheWay = obstacles(canvasSize, safeTopLeft, safeTopRight);
+    std::vector<Box> inTheWay = obstacles(canvasSize, safe);
     float rowStart = safe.left + edge, right = canvasSize.x - safe.right - edge;
     glm::vec2 at{rowStart, safe.top + edge};
     float rowHeight = 0.0f, bottom = at.y;

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/vehicle/DrivingControlsLayout.h"
 #include "platform/vehicle/OnScreenSteering.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ private:
     };
 
     void layOut(glm::vec2 canvasSize, float thumb);
-    std::vector<Box> obstacles(glm::vec2 canvasSize, glm::vec2 safeTopLeft, glm::vec2 safeTopRight) const;
+    std::vector<Box> obstacles(glm::vec2 canvasSize, const engine::DrivingControlsLayout::Insets& safe) const;
     static Pinned pinnedAsBuilt(const engine::ObjectRef& object);
 
     std::vector<std::vector<Pinned>> slots_;
