@@ -55,11 +55,11 @@ void buildMenuScene(engine::Scene& scene) {
     panels.settings(settings, layoutEditor);
     panels.exitConfirmation();
     panels.loading();
-    adtestpanel::addToggleButton(canvas);
+    adtestpanel::addToggleButton(canvas);  // the small "ADS" debug control that opens the ad test panel
     // The way forward stands over the banner at the bottom centre, however tall the screen's density makes it.
     auto& clearance = scene.createObject("BannerClearance").addComponent<BannerClearance>();
     clearance.bottomPieces = {engine::ObjectRef(canvas.findPath("HeaderPanel/TapToPlayButton")),
-                              engine::ObjectRef(canvas.findPath("GaragePanel/BuyButton"))};  // the small "ADS" debug control that opens the ad test panel
+                              engine::ObjectRef(canvas.findPath("GaragePanel/BuyButton"))};
 
     engine::SceneObject& list = MenuShowroom::build(scene, vehicles, *panels.vehicleNameLabel().getComponent<engine::UiText>());
     controllers.Vehicles = &list;
