@@ -79,6 +79,8 @@ GameApp::GameApp(const GameOptions& options)
         log_.error(dataDirProblem_ + "; progress will not be saved this session");
     else if (!log_.openFile((dataDir_ / (std::string(kGameName) + ".log")).string()))
         log_.warn("cannot open the log file in " + dataDir_.string());
+    if (!options_.contentDir.empty()) ContentDir::use(options_.contentDir);
+    log_.write("content: " + ContentDir::current().string());
     engine_ = std::make_unique<engine::Engine>(log_);
     console_ = std::make_unique<Console>([this](const std::string& line) {
         printLine(line);
@@ -151,7 +153,6 @@ std::function<bool()> GameApp::installPrefs() {
 }
 
 ServiceSettings GameApp::loadServiceSettings() {
-    if (!options_.contentDir.empty()) ContentDir::use(options_.contentDir);
     ServiceSettings settings;
     try {
         settings = ServiceSettings::load(ContentDir::current() / "services.json");

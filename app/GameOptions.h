@@ -14,7 +14,7 @@ struct GameOptions {
     std::filesystem::path dataDir;          ///< empty: the user's data folder
     bool offline = false;
     bool inMemoryPrefs = false;             ///< a throwaway store (tests, bots)
-    std::filesystem::path contentDir;       ///< empty: the content folder of the source tree
+    std::filesystem::path contentDir;       ///< empty: the build tree's (main searches first)
     std::optional<std::string> remoteConfigUrl;  ///< overrides the URL in content/services.json
     bool checkContent = false;              ///< validate every content file, print each problem, exit
     bool proveLevels = false;               ///< run the bot on every level in both modes (in memory), exit

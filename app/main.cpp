@@ -6,7 +6,8 @@
 
 #include "app/GameApp.h"
 #include "scenes/content/ContentCheck.h"
-#include "scenes/content/ContentDir.h"
+#include "scenes/content/ContentPlaces.h"
+#include "scenes/content/ContentSearch.h"
 #include "platform/core/NumberArgs.h"
 
 int main(int argc, char** argv) {
@@ -32,15 +33,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(50.0f, 1000.0f));
     CLI11_PARSE(cli, argc, argv);
 
-    if (options.checkContent) {
-        // Content is checked without starting the game: no window, no sound, no store.
-        std::filesystem::path folder = options.contentDir.empty() ? ContentDir::builtIn() : options.contentDir;
-        std::vector<ContentError> problems = ContentCheck::run(folder);
-        for (const ContentError& problem : problems) std::cout << problem.line() << "\n";
-        if (problems.empty()) std::cout << "content: no problems in " << folder.string() << "\n";
-        return problems.empty() ? 0 : 1;
-    }
     try {
+        // An installed game finds its content where it was installed; --content-dir wins over the search.
+        if (options.contentDir.empty()) options.contentDir = ContentSearch::first(contentPlaces());
+        if (options.checkContent) {
+            // Content is checked without starting the game: no window, no sound, no store.
+            std::vector<ContentError> problems = ContentCheck::run(options.contentDir);
+            for (const ContentError& problem : problems) std::cout << problem.line() << "\n";
+            if (problems.empty()) std::cout << "content: no problems in " << options.contentDir.string() << "\n";
+            return problems.empty() ? 0 : 1;
+        }
         // The console's own number reader, so that the command line refuses what the console refuses.
         if (scene) options.scene = engine::parseInteger<int>(*scene, "--scene");
         app::GameApp game(options);

@@ -1,9 +1,9 @@
 #include "scenes/content/ContentDir.h"
 
-std::filesystem::path ContentDir::builtIn() { return STUNTPARK_CONTENT_DIR; }
+std::filesystem::path ContentDir::buildTree() { return STUNTPARK_CONTENT_DIR; }
 
 std::filesystem::path& ContentDir::chosen() {
-    static std::filesystem::path folder = builtIn();
+    static std::filesystem::path folder = buildTree();
     return folder;
 }
 

@@ -38,7 +38,7 @@ protected:
         Constants::levelOver = false;
         Constants::lastCheckpoint = nullptr;
         LevelEndGate::reset();
-        ContentDir::use(ContentDir::builtIn());
+        ContentDir::use(ContentDir::buildTree());
     }
     engine::Engine& engine() { return game->engine(); }
     engine::PrefsStore& prefs() { return engine().get<engine::PrefsStore>(); }

@@ -244,7 +244,7 @@ TEST_F(GameplayFixture, TheCompletionDialogShowsTheCashAfterEveryAddition) {
 
 TEST_F(GameplayFixture, ABrokenLevelIsRefusedWithAMessageAndAWayToTheMenu) {
     std::filesystem::path content = data.path() / "content";
-    std::filesystem::copy(ContentDir::builtIn(), content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ContentDir::buildTree(), content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "levels" / "level03.json") << R"({"name": "Broken", "kind": "stunt", "time": {"min": -1, "sec": 0}})";
     ContentDir::use(content);
     prefs().setInt("levelno", 3);

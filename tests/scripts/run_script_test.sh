@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs one console script headless and compares its standard output with the expected lines.
+# The content folder, which the log names, reads CONTENT in the expected lines.
 # Usage: run_script_test.sh GAME_BINARY SCRIPT EXPECTED
 set -euo pipefail
 game=$1 script=$2 expected=$3
+content=$(cd "$(dirname "$script")/../../content" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 actual="$data/actual.txt"
 status=0
-"$game" --headless --data-dir "$data" --script "$script" >"$actual" 2>"$data/stderr.txt" || status=$?
+"$game" --headless --data-dir "$data" --content-dir "$content" --script "$script" >"$data/raw.txt" \
+  2>"$data/stderr.txt" || status=$?
+sed "s|$content|CONTENT|g" "$data/raw.txt" >"$actual"
 want_status=0
 grep -q '^error: ' "$expected" && want_status=1
 if ! diff -u "$expected" "$actual"; then
