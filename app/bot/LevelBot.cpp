@@ -13,12 +13,14 @@ void LevelBot::OnEnable() {
     EventManager::GameCompleteEvent.subscribe(this, &LevelBot::complete);
     EventManager::GameFailEvent.subscribe(this, &LevelBot::fail);
     EventManager::GameTimeUpEvent.subscribe(this, &LevelBot::timeUp);
+    EventManager::GameCrashedEvent.subscribe(this, &LevelBot::crashed);
 }
 
 void LevelBot::OnDisable() {
     EventManager::GameCompleteEvent.unsubscribe(this, &LevelBot::complete);
     EventManager::GameFailEvent.unsubscribe(this, &LevelBot::fail);
     EventManager::GameTimeUpEvent.unsubscribe(this, &LevelBot::timeUp);
+    EventManager::GameCrashedEvent.unsubscribe(this, &LevelBot::crashed);
 }
 
 const char* LevelBot::name(Outcome outcome) {
@@ -29,6 +31,8 @@ const char* LevelBot::name(Outcome outcome) {
             return "fail";
         case Outcome::TimeUp:
             return "timeup";
+        case Outcome::Crashed:
+            return "crashed";
     }
     return "?";
 }

@@ -19,7 +19,8 @@ class VehicleController;
 /// placing, no help), and tells how the level ended and after how much game time.
 class LevelBot : public engine::Component {
 public:
-    enum class Outcome { Complete, Fail, TimeUp };
+    /// Crashed: the vehicle lay upset or stuck and the game offered the continue; the bot takes no video.
+    enum class Outcome { Complete, Fail, TimeUp, Crashed };
 
     /// The route the bot follows, and who hears the result line ("bot: complete after 41.3 s").
     LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::function<void(const std::string&)> report);
@@ -37,6 +38,9 @@ private:
     void complete() { ended(Outcome::Complete); }
     void fail() { ended(Outcome::Fail); }
     void timeUp() { ended(Outcome::TimeUp); }
+    void crashed(bool shown) {
+        if (shown) ended(Outcome::Crashed);
+    }
     /// The controls and the player's vehicle object, found again only once what was found is gone or has
     /// changed: a search of the scene every frame cost more than the driving.
     engine::DrivingControls* controls();

@@ -1,6 +1,7 @@
 #include "scenes/gameplay/VehicleListBuilder.h"
 
 #include "Scripts/CheckPointsScript.h"
+#include "Scripts/CrashDetector.h"
 #include "Scripts/ParkingDetectionScript.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -48,5 +49,6 @@ void VehicleListBuilder::build(SceneObject& list, const VehicleCatalog& catalog,
         auto& parking = vehicle.addComponent<ParkingDetectionScript>();
         parking.levelManager = &levelManager;
         parking.currentMaterial = kCurrentRing;
+        vehicle.addComponent<CrashDetector>();
     }
 }
