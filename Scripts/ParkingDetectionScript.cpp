@@ -1,5 +1,7 @@
 #include "Scripts/ParkingDetectionScript.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "Scripts/EventManager.h"
@@ -122,6 +124,9 @@ void ParkingDetectionScript::OnCollisionEnter(engine::SceneObject& other) {
     if (mode == eModeState::Challenge && !other.compareTag("road")) {
         fail();
     } else if (mode == eModeState::Advanced && other.compareTag("hurdle")) {
+        // A hurdle knocked along touches the car again and again; only the first touch is a hit.
+        if (std::find(hurdlesHit_.begin(), hurdlesHit_.end(), &other) != hurdlesHit_.end()) return;
+        hurdlesHit_.push_back(&other);
         ++hitCounts;
         if (hitCountText) hitCountText->setText(std::to_string(hitCounts));
         if (hitCounts == kHurdleHitsToFail) fail();

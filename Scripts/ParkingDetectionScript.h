@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Scripts/eModeState.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -50,4 +52,7 @@ public:
 private:
     void leaveParkingVolume();
     void fail();
+
+    /// Compared by address only, never followed: the course's hurdles live as long as the scene.
+    std::vector<const engine::SceneObject*> hurdlesHit_;
 };

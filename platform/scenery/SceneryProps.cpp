@@ -9,6 +9,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Lathe.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -208,6 +209,28 @@ void buildBuilding(SceneObject& o, glm::vec3 size) {
     addBox(o, size, {0, size.y * 0.5f, 0});
 }
 
+/// Light enough that a car at walking pace shoves it along rather than stopping against it: a road cone,
+/// a plastic barrier section and a few tyres are a few kilograms to a few tens.
+float looseMassKg(PropKind kind, float length) {
+    switch (kind) {
+        case PropKind::Cone:
+            return 3.0f;
+        case PropKind::Barrier:
+            return 25.0f * length;
+        case PropKind::TyreWall:
+            return 20.0f * length;
+        default:
+            return 0.0f;
+    }
+}
+
+void loosen(SceneObject& o, float massKg) {
+    o.forEachComponent<MeshRenderer>([](MeshRenderer& look) { look.isStatic = false; });
+    auto& body = o.addComponent<RigidBody>(massKg);
+    // Knocked over, it comes to rest soon instead of rolling across the lot.
+    body.setDamping(0.2f, 0.6f);
+}
+
 }  // namespace
 
 std::optional<PropKind> propKindByName(std::string_view name) {
@@ -239,12 +262,14 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
             showStatic(o, coneBand(), look::kReflective);
             showStatic(o, coneBase(), look::kRubber);
             addBox(o, {0.36f, 0.55f, 0.36f}, {0, 0.275f, 0});
+            if (prop.loose) loosen(o, looseMassKg(prop.kind, 0.0f));
             break;
         case PropKind::Barrier: {
             float length = orDefault(prop.size, {3.0f, 0, 0}).x;
             o.setTag("hurdle");
             showStatic(o, std::make_shared<const MeshData>(barrierMesh(length)), look::kConcrete);
             addBox(o, {0.6f, 0.85f, length}, {0, 0.425f, 0});
+            if (prop.loose) loosen(o, looseMassKg(prop.kind, length));
             break;
         }
         case PropKind::TyreWall: {
@@ -254,6 +279,7 @@ SceneObject& addProp(SceneObject& parent, const PropPlacement& prop) {
             showStatic(o, rubber, look::kRubber);
             showStatic(o, bands, look::kTyreBand).castShadows = false;
             addBox(o, {0.64f, 0.72f, length}, {0, 0.36f, 0});
+            if (prop.loose) loosen(o, looseMassKg(prop.kind, length));
             break;
         }
         case PropKind::LampPost: {

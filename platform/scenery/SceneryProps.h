@@ -27,6 +27,9 @@ struct PropPlacement {
     glm::vec3 position{0.0f};
     float yawDegrees = 0.0f;
     glm::vec3 size{0.0f};
+    /// A cone, barrier or tyre wall that a vehicle knocks aside: a light body of its own instead of a fixed
+    /// one (the obstacles of a parking course). Other kinds stay fixed.
+    bool loose = false;
 };
 
 /// "cone", "barrier", "tyrewall", "lamppost", "tree", "bush", "building", "wall"; none otherwise.
@@ -34,6 +37,7 @@ std::optional<PropKind> propKindByName(std::string_view name);
 
 /// Adds the prop as a child of `parent`, named after its kind ("Cone", "LampPost", ...). Everything but
 /// bushes has a static collider of its outer shape; cones, barriers and tyre walls are tagged "hurdle".
+/// A loose hurdle is drawn as a moving mesh, as it may be knocked anywhere.
 SceneObject& addProp(SceneObject& parent, const PropPlacement& prop);
 
 }  // namespace engine

@@ -55,6 +55,7 @@ void ParkingCourseBuilder::build(SceneObject& node, const LevelData& data, std::
     }
     bay(parking, data.bay);
     for (const PropSpot& p : data.hurdles[mode])
-        engine::addProp(hurdles, {*engine::propKindByName(p.piece), onGround(p.pose.at), p.pose.yaw, {p.length, 0, 0}})
+        engine::addProp(hurdles,
+                        {*engine::propKindByName(p.piece), onGround(p.pose.at), p.pose.yaw, {p.length, 0, 0}, true})
             .setTag("hurdle");
 }

@@ -41,10 +41,17 @@ protected:
             parking->currentMaterial = highlight;
             parking->hitCountText = &s.createObject("Hits").addComponent<engine::UiText>();
             for (const char* tag : {"parking", "parkingenter", "directions", "hurdle", "road", "wall"})
-                s.createObject(tag).setTag(tag);
+                for (int i = 0; i < kAlike; ++i) s.createObject(tag).setTag(tag);
         });
     }
-    engine::SceneObject& thing(const char* tag) { return *scene().findRoot(tag); }
+    /// Objects of each tag the scene holds, all alike.
+    static constexpr int kAlike = 6;
+    engine::SceneObject& thing(const char* tag, int which = 0) {
+        int seen = 0;
+        for (std::size_t i = 0; i < scene().rootCount(); ++i)
+            if (scene().root(i)->name() == tag && seen++ == which) return *scene().root(i);
+        throw std::logic_error(std::string("no ") + tag);
+    }
     engine::SceneObject& node(const char* mode, int level) {
         return *courses->findChild(mode)->child(static_cast<std::size_t>(level - 1));
     }
@@ -172,7 +179,7 @@ TEST_F(ParkingCourse, HurdleHitsCountByMode) {
         build(2);
         Menu_UI_Controllers::modeSelectionState = c.mode;
         LevelEndGate::reset();
-        for (int i = 0; i < c.times; ++i) parking->OnCollisionEnter(thing(c.hit));
+        for (int i = 0; i < c.times; ++i) parking->OnCollisionEnter(thing(c.hit, i));
         EXPECT_EQ(parking->hitCounts, c.hits) << static_cast<int>(c.mode) << " " << c.hit;
         EXPECT_EQ(hub->count("GameFailEvent"), c.fails) << static_cast<int>(c.mode) << " " << c.hit;
         if (c.hits) {
@@ -184,11 +191,21 @@ TEST_F(ParkingCourse, HurdleHitsCountByMode) {
 TEST_F(ParkingCourse, AfterAContinueHurdleHitsKeepCountingButNeverFailAgain) {
     build(2);
     Menu_UI_Controllers::modeSelectionState = eModeState::Advanced;
-    for (int i = 0; i < 3; ++i) parking->OnCollisionEnter(thing("hurdle"));
+    for (int i = 0; i < 3; ++i) parking->OnCollisionEnter(thing("hurdle", i));
     LevelEndGate::reopen();
-    for (int i = 0; i < 3; ++i) parking->OnCollisionEnter(thing("hurdle"));
+    for (int i = 3; i < 6; ++i) parking->OnCollisionEnter(thing("hurdle", i));
     EXPECT_EQ(parking->hitCounts, 6);
     EXPECT_EQ(hub->count("GameFailEvent"), 1);
+}
+
+TEST_F(ParkingCourse, AHurdleCountsOnceHoweverOftenItIsHit) {
+    build(2);
+    Menu_UI_Controllers::modeSelectionState = eModeState::Advanced;
+    for (int i = 0; i < 4; ++i) parking->OnCollisionEnter(thing("hurdle", 0));
+    parking->OnCollisionEnter(thing("hurdle", 1));
+    for (int i = 0; i < 4; ++i) parking->OnCollisionEnter(thing("hurdle", 0));
+    EXPECT_EQ(parking->hitCounts, 2);
+    EXPECT_EQ(hub->count("GameFailEvent"), 0);
 }
 
 }  // namespace
