@@ -18,17 +18,17 @@ SceneObject& ParkingCourseBuilder::bay(SceneObject& parent, const GroundPose& po
     bay.transform().setLocalPosition(onGround(pose.at));
     bay.transform().setLocalRotation(engine::yawRotation(pose.yaw));
     const float height = 2.4f;
-    // Three volumes that all reach the bay's far end, open towards the way in: a vehicle driving in
-    // only ever enters them, so its last step into the bay is an entry (which is what schedules the
-    // completion) and no exit calls it off. The whole bay and the part short of the last metre count
-    // every collider (10 pairs once the tail is in); the front strip adds the nose as a margin.
-    struct Part {
-        const char* name;
-        float depth;
-    };
-    for (const Part& p : {Part{"BayWhole", kBayLength}, Part{"BayDeep", kBayLength - 1.0f}, Part{"BayFront", 2.0f}})
-        scenery::volume(bay, p.name, "parking", {0, 0, -(kBayLength - p.depth) * 0.5f}, 0.0f,
-                        {kBayWidth, height, p.depth});
+    // Two rails, one each side of the bay's centre line, that stop short of both end lines. A vehicle
+    // is parked once each of its five colliders reaches into both: ten pairs, the count's threshold, and
+    // no more to be had, so one collider short of either rail (off to a side, turned across the bay,
+    // sticking out at an end) leaves it at nine. The last change on the way in is then always an entry,
+    // which is what schedules the completion. Where the rails start and stop is what holds a vehicle of
+    // the garage to 90 % of its footprint inside the lines (the numbers are beside the constants).
+    const float outer = kBayWidth * 0.5f + kRailOverhang, railWidth = outer - kRailInset;
+    const float railLength = kBayLength - 2.0f * kRailEndInset;
+    for (float side : {-1.0f, 1.0f})
+        scenery::volume(bay, side < 0.0f ? "BayLeft" : "BayRight", "parking",
+                        {side * (kRailInset + railWidth * 0.5f), 0, 0}, 0.0f, {railWidth, height, railLength});
     // The approach area holds the bay and a lane behind it, wider than a vehicle is long on every side,
     // so that a vehicle has left every "parking" volume before it can leave the area.
     const float lane = 16.0f, margin = 6.0f;
