@@ -14,10 +14,13 @@ void ModeManager::Start() {
         directionalLight->setActive(true);
         light->intensity = 1.0f;
         light->shadows = engine::ShadowMode::Soft;
+        // Street lamps and headlights are for the night: by day they would only glow on the asphalt.
+        settings.localLights = 0.0f;
     } else {
         settings.skyMaterial = NightModeSkyBox;
         settings.ambientSkyColor = NightSkyColor;
         light->intensity = 0.5f;
         light->shadows = engine::ShadowMode::None;
+        settings.localLights = 1.0f;
     }
 }

@@ -6,7 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 
-/// Lights the scene once at its start for the stored "mode": 1 is day, anything else night.
+/// Lights the scene once at its start for the stored "mode": 1 is day, anything else night. The lamps and
+/// headlights (the local lights) shine at night only.
 class ModeManager : public engine::Component {
 public:
     engine::SkyMaterial DayModeSkyBox;
