@@ -42,6 +42,9 @@ void Timer::timeUp() {
 
 void Timer::Update() {
     sec -= static_cast<float>(engine().time().deltaTime());
+    // Game time may run on after the run-out (a completion pending at the finish ends as a time-up two
+    // seconds later); the clock under the dialog, and the reward, stay at zero.
+    if (min == 0) sec = std::max(sec, 0.0f);
     if (min == 0 && static_cast<int>(sec) == 0 && !done) timeUp();
     if (static_cast<int>(sec) == 0 && min >= 1) {
         min -= 1;

@@ -8,7 +8,8 @@
 #include "platform/core/StaticValues.h"
 
 /// The level's countdown in game time, shown as "0M : SS". A minute is left as soon as fewer than 1 s
-/// remain in it, so M minutes and S seconds run out after (S − 1) + 58 × M seconds.
+/// remain in it, so M minutes and S seconds run out after (S − 1) + 58 × M seconds. The clock stops at
+/// 00 : 00, also should game time run on after the run-out.
 class Timer : public engine::Component {
 public:
     static inline int min = 0;

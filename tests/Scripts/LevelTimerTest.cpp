@@ -77,6 +77,18 @@ TEST_F(LevelTimer, NoTimeLeftRaisesTheTimeUpOnTheFirstFrameAndOnlyOnce) {
     EXPECT_EQ(hub->count("GameTimeUpEvent"), 1);
 }
 
+TEST_F(LevelTimer, TheClockStopsAtZeroWhileGameTimeRunsOnAfterTheRunOut) {
+    // The car reached the finish a frame before the run-out: the completion is pending, time still runs,
+    // and the level then ends as a time-up with the clock under its dialog.
+    start(0, 2);
+    ASSERT_TRUE(LevelEndGate::beginCompletion());
+    frames(60 * 4);
+    EXPECT_EQ(label->text, "00 : 00");
+    EXPECT_EQ(Timer::sec, 0.0f) << "the reward reads no negative seconds";
+    LevelEndGate::finishCompletion();
+    EXPECT_EQ(hub->count("GameTimeUpEvent"), 1);
+}
+
 TEST_F(LevelTimer, TwoMinutesShowOneFiftyNineAtOnce) {
     start(2, 0);
     EXPECT_EQ(label->text, "01 : 59");
