@@ -35,6 +35,7 @@ void Menu_UI_Manager::inspect(engine::InspectFields& out) const {
 }
 
 void Menu_UI_Manager::CurrentPanel(eMenuPanelState currentState) {
+    if (prevState == eMenuPanelState::LoadingPanel) return;
     ResetPreviousState();
     if (currentState == eMenuPanelState::LoadingPanel) {
         if (LoadingPanel) LoadingPanel->setActive(true);
@@ -46,8 +47,7 @@ void Menu_UI_Manager::CurrentPanel(eMenuPanelState currentState) {
 }
 
 void Menu_UI_Manager::ResetPreviousState() {
-    engine::ObjectRef panel = prevState == eMenuPanelState::LoadingPanel ? LoadingPanel : animatedPanel(prevState);
-    if (panel) animate(panel, true);
+    if (engine::ObjectRef panel = animatedPanel(prevState)) animate(panel, true);
 }
 
 engine::Routine Menu_UI_Manager::resetAnim(bool iszoomout, engine::Handle<engine::UiAnimator> anim) {

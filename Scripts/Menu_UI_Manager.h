@@ -12,6 +12,9 @@
 /// Owns the menu's panels: a request for a panel state sends the panel requested last out with its
 /// "zoomout" clip and brings the requested one in with "zoomin". It never hides a panel it has shown;
 /// the clips take panels on and off the screen. Also writes the cash into every cash label.
+///
+/// The loading panel is the last: the gameplay scene is on its way, so a request after it (a second
+/// tap on Play in the same frame) is ignored, and the loading panel needs no animator.
 class Menu_UI_Manager : public engine::Component {
 public:
     // Scene settings.

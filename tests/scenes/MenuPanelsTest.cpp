@@ -4,6 +4,7 @@
 
 #include "Scripts/BestTimes.h"
 #include "Scripts/LevelGridStars.h"
+#include "platform/ui/UiAnimator.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "tests/scenes/MenuFixture.h"
@@ -123,6 +124,24 @@ TEST_F(MenuPanels, PlayShowsTheLoadingPanelAndLoadsTheGameplayScene) {
     EXPECT_EQ(sceneIndex(), 2);
     EXPECT_EQ(Menu_UI_Controllers::modeSelectionState, eModeState::Advanced);
     EXPECT_EQ(prefs->getInt("mode"), 2);
+}
+
+TEST_F(MenuPanels, PlayPressedTwiceInOneFrameLoadsOnceAndLaterRequestsAreIgnoredQuietly) {
+    enterMenu();
+    press("HeaderPanel/TapToPlayButton");
+    press("ModePanel/DayButton");
+    press("GaragePanel/PlayButton");
+    run(0.5);  // every clip's parameter cleared again
+    const std::size_t mark = journal.size();
+    auto& play = *find("MenuCanvas/LevelsPanel/PlayButton")->getComponent<engine::UiButton>();
+    play.click();
+    play.click();
+    Menu_EventManager::CurrentPanelStateEvent.raise(eMenuPanelState::HeaderPanel);
+    EXPECT_EQ(panels().prevState, eMenuPanelState::LoadingPanel);
+    EXPECT_FALSE(find("MenuCanvas/HeaderPanel")->getComponent<engine::UiAnimator>()->getBool("zoomin"));
+    frames(1);
+    EXPECT_EQ(sceneIndex(), 2);
+    for (const std::string& line : since(mark)) EXPECT_EQ(line.find("error"), std::string::npos) << line;
 }
 
 TEST_F(MenuPanels, TheWatchVideoButtonsFollowTheRewardedAdOnlyAtTheStart) {
