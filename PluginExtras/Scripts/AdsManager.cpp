@@ -71,6 +71,10 @@ void AdsManager::Start() {
     }
 }
 
+void AdsManager::Update() {
+    if (!duplicate_) syncBackdrops();
+}
+
 void AdsManager::inspect(engine::InspectFields& out) const {
     // The SDK key is a credential and stays out of every listing.
     out.emplace_back("sdk", sdk().isInitialized() ? "initialised" : "not-initialised");
@@ -93,8 +97,12 @@ void AdsManager::raiseImpression(const char* label) {
     if (AdImpression_FireBaseEvent.listenerCount() > 0) AdImpression_FireBaseEvent.raise(label);
 }
 
-void AdsManager::showPanel(const engine::ObjectRef& panel, bool shown) {
-    if (isShowBanner_mRec_BG && panel) panel->setActive(shown);
+void AdsManager::syncBackdrops() {
+    const auto* ads = engine().find<engine::ads::AdService>();
+    if (!isShowBanner_mRec_BG || !ads) return;
+    // A slot that found no ad (no fill, offline) shows nothing, and neither may the frame around it.
+    if (bannerBack) bannerBack->setActive(!applovin_Banner_Id.empty() && ads->isOnScreen(applovin_Banner_Id.front()));
+    if (mRecBack) mRecBack->setActive(ads->isOnScreen(applovin_mRecBanner_Id));
 }
 
 bool AdsManager::CheckInternetStatus() {
@@ -197,7 +205,7 @@ void AdsManager::ShowBanner(int index) {
     Logs("Show Applovin Banner At Adsmanager");
     sdk().showBanner(applovin_Banner_Id[static_cast<std::size_t>(index)]);
     raiseImpression("Banner");
-    showPanel(bannerBack, true);
+    syncBackdrops();
 }
 
 std::optional<engine::ads::AdRect> AdsManager::BannerLayout() const {
@@ -208,7 +216,7 @@ std::optional<engine::ads::AdRect> AdsManager::BannerLayout() const {
 void AdsManager::HideBanner() {
     Logs("Hide Applovin Banner At Adsmanager");
     if (!applovin_Banner_Id.empty()) sdk().hideBanner(applovin_Banner_Id[0]);
-    showPanel(bannerBack, false);
+    syncBackdrops();
 }
 
 void AdsManager::HideBanner(int index) {
@@ -217,15 +225,13 @@ void AdsManager::HideBanner(int index) {
         sdk().hideBanner(applovin_Banner_Id[static_cast<std::size_t>(index)]);
     else
         Logs("Index Out of bounds");
-    showPanel(bannerBack, false);
+    syncBackdrops();
 }
 
 void AdsManager::HideAllBanner() {
     Logs("Hide Applovin Banner At Adsmanager");
-    for (const std::string& id : applovin_Banner_Id) {
-        sdk().hideBanner(id);
-        showPanel(bannerBack, false);
-    }
+    for (const std::string& id : applovin_Banner_Id) sdk().hideBanner(id);
+    syncBackdrops();
 }
 
 void AdsManager::InitializeMRecAds() {
@@ -238,14 +244,14 @@ void AdsManager::Show_mRecBanner() {
     Logs("Show Applovin mRecBanner At Adsmanager");
     sdk().showMRec(applovin_mRecBanner_Id);
     raiseImpression("MRect");
-    showPanel(mRecBack, true);
+    syncBackdrops();
     HideBanner();
 }
 
 void AdsManager::Hide_mRecBanner() {
     Logs("Hide Applovin mRecBanner At Adsmanager");
     sdk().hideMRec(applovin_mRecBanner_Id);
-    showPanel(mRecBack, false);
+    syncBackdrops();
     ShowBanner();
 }
 
@@ -410,8 +416,7 @@ void AdsManager::DestroyAllAds() {
     Logs("Destroy All Ads");
     for (const std::string& id : applovin_Banner_Id) sdk().destroyBanner(id);
     sdk().destroyMRec(applovin_mRecBanner_Id);
-    showPanel(mRecBack, false);
-    showPanel(bannerBack, false);
+    syncBackdrops();
 }
 
 void AdsManager::RateUs() { engine().get<engine::Application>().openUrl(rateUsLink); }

@@ -64,6 +64,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    /// Keeps the backdrops under the ads that are on screen: a banner or MREC may fill, or stop showing,
+    /// between the game's show and hide calls.
+    void Update() override;
     void OnDisable() override;
     void inspect(engine::InspectFields& out) const override;
 
@@ -109,7 +112,8 @@ private:
     engine::ads::AdService& sdk() const;
     bool showAdSwitch() const;
     void raiseImpression(const char* label);
-    void showPanel(const engine::ObjectRef& panel, bool shown);
+    /// Each backdrop shown exactly while its ad is on screen (banner 0 for the banner's, whose place it takes).
+    void syncBackdrops();
     bool validBanner(int index) const;
     bool validInterstitial(int index) const;
     void showReadyInterstitial(const std::string& adUnitId);

@@ -85,7 +85,7 @@ void AdOverlay::draw(UiDrawList& out) const {
     AdLayout place = ads_.layout();
     float s = place.pixelsPerUnit();
     for (const auto& [id, u] : ads_.units()) {
-        if (!u.created || !u.shown || !u.ready) continue;
+        if (!u.onScreen()) continue;
         if (u.format == AdFormat::MRec) {
             drawStrip(out, place.mrec(u.position), "Medium rectangle", s);
             continue;

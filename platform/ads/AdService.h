@@ -37,6 +37,9 @@ public:
     /// Where a created banner stands on the screen now, shown or not (the SDK's banner layout), in screen
     /// pixels; none for a unit that is no banner, never created or destroyed.
     virtual std::optional<AdRect> bannerLayout(const std::string& adUnitId) const = 0;
+    /// Whether the banner or MREC shows an ad now: asked to show and filled (a slot that found no ad
+    /// shows nothing). False for a unit that is no banner or MREC.
+    virtual bool isOnScreen(const std::string& adUnitId) const = 0;
     MulticastEvent<std::string, AdInfo> bannerLoaded;
     MulticastEvent<std::string, AdError> bannerLoadFailed;
 

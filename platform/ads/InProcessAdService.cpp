@@ -95,6 +95,11 @@ std::optional<AdRect> InProcessAdService::bannerLayout(const std::string& adUnit
     return layout().banner(it->second.position);
 }
 
+bool InProcessAdService::isOnScreen(const std::string& adUnitId) const {
+    auto it = units_.find(adUnitId);
+    return it != units_.end() && it->second.onScreen();
+}
+
 void InProcessAdService::createMRec(const std::string& adUnitId, AdPosition position) {
     Unit& u = unit(adUnitId, AdFormat::MRec);
     u.position = position;
@@ -274,7 +279,7 @@ void InProcessAdService::setLoadSeconds(double seconds) { settings_.loadSeconds 
 std::vector<std::string> InProcessAdService::visible(AdFormat format) const {
     std::vector<std::string> ids;
     for (const auto& [id, u] : units_)
-        if (u.format == format && u.created && u.shown && u.ready) ids.push_back(id);
+        if (u.format == format && u.onScreen()) ids.push_back(id);
     return ids;
 }
 
@@ -294,7 +299,7 @@ bool InProcessAdService::coversPoint(glm::vec2 screenPoint) const {
     if (showing_ || debuggerOpen_) return true;
     AdLayout place = layout();
     for (const auto& [id, u] : units_) {
-        if (!u.created || !u.shown || !u.ready) continue;
+        if (!u.onScreen()) continue;
         AdRect rect = u.format == AdFormat::MRec ? place.mrec(u.position) : place.banner(u.position);
         if (rect.contains(screenPoint)) return true;
     }

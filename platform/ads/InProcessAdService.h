@@ -37,6 +37,11 @@ public:
         bool shown = false;    ///< banners and MRECs: asked to be on screen
         bool loading = false;
         bool ready = false;  ///< loaded and not yet shown (full-screen) / has an ad (banners)
+
+        /// A banner or MREC asked to show that has an ad to show.
+        bool onScreen() const {
+            return (format == AdFormat::Banner || format == AdFormat::MRec) && created && shown && ready;
+        }
     };
     /// The full-screen ad on screen now.
     struct Showing {
@@ -62,6 +67,7 @@ public:
     void hideBanner(const std::string& adUnitId) override;
     void destroyBanner(const std::string& adUnitId) override;
     std::optional<AdRect> bannerLayout(const std::string& adUnitId) const override;
+    bool isOnScreen(const std::string& adUnitId) const override;
     void createMRec(const std::string& adUnitId, AdPosition position) override;
     void showMRec(const std::string& adUnitId) override;
     void hideMRec(const std::string& adUnitId) override;

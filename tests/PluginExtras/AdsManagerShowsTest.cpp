@@ -42,6 +42,32 @@ TEST_F(AdsManagerShows, BannerAndMrecTakeTurnsWhenAdsAreOn) {
     EXPECT_THAT(impressions.labels, ElementsAre("Banner", "MRect", "Banner"));
 }
 
+TEST_F(AdsManagerShows, ABackdropStandsOnlyUnderAnAdThatIsOnScreen) {
+    settings.adNetwork.fill = engine::ads::FillMode::Never;
+    settings.adNetwork.bannerRefreshSeconds = 5.0;
+    startAndSettle();
+    manager().ShowBanner();
+    frames(1);
+    EXPECT_THAT(banners(), IsEmpty());
+    EXPECT_FALSE(manager().bannerBack->activeSelf()) << "an empty frame where no banner loaded";
+    manager().Show_mRecBanner();
+    frames(1);
+    EXPECT_THAT(mrecs(), IsEmpty());
+    EXPECT_FALSE(manager().mRecBack->activeSelf()) << "an empty square beside the dialogs";
+
+    // The MREC's slot fills on its next refresh: its backdrop comes with it, and goes with it.
+    ads->setFill(engine::ads::FillMode::Always, 1.0, 1);
+    ASSERT_TRUE(runUntil([&] { return !mrecs().empty(); }));
+    EXPECT_TRUE(manager().mRecBack->activeSelf());
+    manager().Hide_mRecBanner();
+    EXPECT_FALSE(manager().mRecBack->activeSelf());
+    ASSERT_TRUE(runUntil([&] { return !banners().empty(); }));
+    EXPECT_TRUE(manager().bannerBack->activeSelf());
+    manager().Show_mRecBanner();
+    EXPECT_FALSE(manager().bannerBack->activeSelf());
+    EXPECT_TRUE(manager().mRecBack->activeSelf());
+}
+
 TEST_F(AdsManagerShows, TheRemoteSwitchOffKeepsBannerMrecAndAppOpenAway) {
     showAd = false;
     startAndSettle();
