@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "Scripts/Constants.h"
+#include "Scripts/DebugUi.h"
 // Hub events register their names when their definitions are initialised; including the hubs here
 // guarantees that, so the console can raise every one of them.
 #include "Scripts/EventManager.h"
@@ -112,6 +113,7 @@ void GameApp::installServices() {
     installOnlineServices(pointers);
     services.add(std::make_unique<engine::PhysicsWorld>());
     services.add(std::make_unique<engine::RenderSettings>());
+    services.add(std::make_unique<DebugUi>()).shown = options_.debugUi;
     auto& render = services.add(std::make_unique<engine::RenderSystem>(log_));
     // The game's canvases first, then the notice that progress is not saved; the console draws over all.
     render.addOverlayProvider(

@@ -20,6 +20,7 @@ struct GameOptions {
     bool proveLevels = false;               ///< run the bot on every level in both modes (in memory), exit
     std::filesystem::path parFile;          ///< with proveLevels: write the bot's times there as the par
     std::optional<float> screenDpi;         ///< window: reported in place of the display's (a phone's layout)
+    bool debugUi = false;                   ///< the developer's read-outs and test controls on screen
 };
 
 }  // namespace app

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screen-dpi", options.screenDpi,
                    "In the window, report this screen density instead of the display's (see a phone's layout)")
         ->check(CLI::Range(50.0f, 1000.0f));
+    cli.add_flag("--debug-ui", options.debugUi,
+                 "Show the developer's frame-time read-out and ad test button (the console's debug-ui)");
     CLI11_PARSE(cli, argc, argv);
 
     try {

@@ -80,6 +80,7 @@ engine::SceneObject& addToggleButton(engine::SceneObject& canvas) {
                                           {0.3f, 0.3f, 0.3f, 0.6f}, 18.0f, kWhite);
     engine::Engine* engine = &canvas.engine();
     made.onClick.listen([engine] { toggle(*engine); });
+    made.object().setActive(false);
     return made.object();
 }
 

@@ -16,7 +16,7 @@ engine::SceneObject* find(engine::Engine& engine);
 /// Shows the panel when hidden and hides it when shown; false when there is no panel.
 bool toggle(engine::Engine& engine);
 /// A small "ADS" debug button under `canvas` (a menu's), low on the left beside where the banner goes,
-/// that opens and closes the panel.
+/// that opens and closes the panel. Built hidden: a developer's control, not a player's.
 engine::SceneObject& addToggleButton(engine::SceneObject& canvas);
 
 }  // namespace adtestpanel

@@ -5,6 +5,7 @@
 
 #include "Scripts/BannerClearance.h"
 #include "Scripts/CameraControler.h"
+#include "Scripts/DebugFurniture.h"
 #include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/FPSDisplay.h"
 #include "Scripts/Generic_UI_Controllers.h"
@@ -116,7 +117,7 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
                                            32.0f, palette::kGold, engine::TextAlign::Right);
 
-    SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, placed, {190.0f, 26.0f});
+    SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, placed, {190.0f, 26.0f}, false);
     hud::paint(fps, UiShape::Rect, palette::kFace);
     fps.addComponent<FPSDisplay>().text = hud::label(fps, "", 17.0f, palette::kSoftText);
     // Last in the top bar, so it comes under the pause button when the row is full, away from the clock
@@ -279,6 +280,8 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
         if (button->object().path().find("Dialoge/") != std::string::npos)
             touch.dialogButtons.push_back(button->object());
     canvas.createChild("BannerClearance").addComponent<BannerClearance>().drivingControls = kit;
+    // The frame time is for developers: shown with the debug UI only.
+    canvas.createChild("DebugFurniture").addComponent<DebugFurniture>().pieces = {engine::ObjectRef(bar.fps)};
 
     ui.drivingControls = kit;
     ui.EngineOnButton = bar.engineOn;

@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "Scripts/BannerClearance.h"
+#include "Scripts/DebugFurniture.h"
 #include "Scripts/GameSettings.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/Menu_UI_Manager.h"
@@ -55,7 +56,9 @@ void buildMenuScene(engine::Scene& scene) {
     panels.settings(settings, layoutEditor);
     panels.exitConfirmation();
     panels.loading();
-    adtestpanel::addToggleButton(canvas);  // the small "ADS" debug control that opens the ad test panel
+    // The small "ADS" control that opens the ad test panel is for developers: shown with the debug UI only.
+    canvas.createChild("DebugFurniture").addComponent<DebugFurniture>().pieces = {
+        engine::ObjectRef(adtestpanel::addToggleButton(canvas))};
     // The way forward stands over the banner at the bottom centre, however tall the screen's density makes it.
     auto& clearance = scene.createObject("BannerClearance").addComponent<BannerClearance>();
     clearance.bottomPieces = {engine::ObjectRef(canvas.findPath("HeaderPanel/TapToPlayButton")),

@@ -1,5 +1,6 @@
 #include "app/commands/UiCommands.h"
 
+#include "Scripts/DebugUi.h"
 #include "platform/core/NumberArgs.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiEventSystem.h"
@@ -39,6 +40,18 @@ void addUiCommands(Console& console, engine::Engine& engine) {
                     events.releaseAt(from + by);
                     return CommandResult{kSteps + 2, 0.0};
                 });
+    console.add("debug-ui", "debug-ui [on|off]", [&engine](const engine::TextArgs& args, const ConsoleOutput& out) {
+        auto* debug = engine.find<DebugUi>();
+        if (!debug) throw CommandError("this game has no debug UI");
+        if (args.size() > 1 || (args.size() == 1 && args[0] != "on" && args[0] != "off"))
+            throw CommandError("usage: debug-ui [on|off]");
+        if (args.size() == 1) {
+            debug->shown = args[0] == "on";
+            return CommandResult{};
+        }
+        out(std::string("debug-ui: ") + (debug->shown ? "on" : "off"));
+        return CommandResult{};
+    });
 }
 
 }  // namespace app

@@ -23,11 +23,14 @@ protected:
     std::unique_ptr<app::GameApp> game;
     /// Off for tests of what the game keeps in its data folder between runs.
     bool inMemoryPrefs = true;
+    /// On for tests of the developer's furniture (`--debug-ui`).
+    bool debugUi = false;
 
     void SetUp() override {
         app::GameOptions options;
         options.headless = true;
         options.inMemoryPrefs = inMemoryPrefs;
+        options.debugUi = debugUi;
         options.offline = true;
         options.dataDir = data.path();
         game = std::make_unique<app::GameApp>(options);

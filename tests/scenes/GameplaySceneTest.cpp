@@ -263,4 +263,25 @@ TEST_F(GameplayFixture, ABrokenLevelIsRefusedWithAMessageAndAWayToTheMenu) {
     EXPECT_NE(player(), nullptr);
 }
 
+/// The game started with `--debug-ui`.
+class GameplayWithDebugUi : public GameplayFixture {
+protected:
+    void SetUp() override {
+        debugUi = true;
+        GameplayFixture::SetUp();
+    }
+};
+
+TEST_F(GameplayFixture, APlayerSeesNoFrameTimeReadOut) {
+    play();
+    frames(2);
+    EXPECT_FALSE(at("HUD/FPSDisplay")->activeSelf());
+}
+
+TEST_F(GameplayWithDebugUi, TheDebugUiOptionShowsTheFrameTimeReadOut) {
+    play();
+    frames(2);
+    EXPECT_TRUE(at("HUD/FPSDisplay")->activeSelf());
+}
+
 }  // namespace
