@@ -7,6 +7,7 @@
 #include "Scripts/Menu_UI_Manager.h"
 #include "Scripts/SoundManager.h"
 #include "Scripts/TouchLayoutEditor.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiCanvas.h"
@@ -35,6 +36,8 @@ void stockGarage(Menu_UI_Controllers& controllers, const VehicleCatalog& catalog
 
 void buildMenuScene(engine::Scene& scene) {
     const VehicleCatalog vehicles = VehicleCatalog::load(ContentDir::current());
+    // The garage stands empty; the gameplay scene refuses the same list with a notice the player sees.
+    for (const ContentError& e : vehicles.problems) scene.engine().log().error("content: " + e.line());
     const std::size_t levelCount = LevelCatalog::load(ContentDir::current()).size();
 
     SoundManager& sound = buildSoundManager(scene);

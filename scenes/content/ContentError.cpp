@@ -1,7 +1,7 @@
 #include "scenes/content/ContentError.h"
 
 std::string ContentError::line() const {
-    return file + ": " + (pointer.empty() ? std::string("(file)") : pointer) + ": " + message;
+    return file + ": " + (pointer.empty() ? std::string() : pointer + ": ") + message;
 }
 
 namespace {

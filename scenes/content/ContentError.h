@@ -10,7 +10,8 @@ struct ContentError {
     std::string pointer;
     std::string message;
 
-    /// "levels/level03.json: /route/2/at: lies outside the level's bounds".
+    /// "levels/level03.json: /route/2/at: lies outside the level's bounds"; without a pointer, the file and
+    /// what is wrong with it as a whole.
     std::string line() const;
 };
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/TextFormat.h"
+#include "scenes/content/ContentLimits.h"
 
 namespace {
 const nlohmann::json& emptyArray() {
@@ -16,6 +18,19 @@ std::string range(double low, double high) {
 
 void JsonFields::problem(const std::string& pointer, const std::string& message) {
     problems_.push_back({file_, pointer, message});
+}
+
+void JsonFields::read(std::string_view text, const std::function<void(const json& root)>& read) {
+    engine::JsonText::Parsed parsed = engine::JsonText::parse(text);
+    if (!parsed.value) {
+        problem(parsed.pointer, parsed.error);
+        return;
+    }
+    try {
+        read(*parsed.value);
+    } catch (const json::exception& e) {
+        problem("", std::string("cannot be read (") + e.what() + ")");
+    }
 }
 
 const nlohmann::json* JsonFields::member(const json& node, const std::string& at, const std::string& key,
@@ -73,7 +88,12 @@ std::string JsonFields::text(const json& node, const std::string& at, const std:
         problem(path(at, key), "should be a text");
         return fallback.value_or("");
     }
-    return value->get<std::string>();
+    const std::string& text = value->get_ref<const std::string&>();
+    if (text.size() > content_limits::kTextBytes) {
+        problem(path(at, key), "is longer than " + std::to_string(content_limits::kTextBytes) + " bytes");
+        return fallback.value_or("");
+    }
+    return text;
 }
 
 glm::vec2 JsonFields::ground(const json& node, const std::string& at, const std::string& key) {
@@ -83,15 +103,26 @@ glm::vec2 JsonFields::ground(const json& node, const std::string& at, const std:
         problem(path(at, key), "should be [x, z] in metres");
         return glm::vec2(0.0f);
     }
+    for (std::size_t i = 0; i < 2; ++i)
+        if (std::abs((*value)[i].get<double>()) > content_limits::kFarMetres) {
+            problem(path(at, key), "should lie within " + std::to_string(static_cast<int>(content_limits::kFarMetres)) +
+                                       " m of the origin, is " + value->dump());
+            return glm::vec2(0.0f);
+        }
     return {(*value)[0].get<float>(), (*value)[1].get<float>()};
 }
 
 const nlohmann::json& JsonFields::array(const json& node, const std::string& at, const std::string& key,
-                                        bool required) {
+                                        std::size_t most, bool required) {
     const json* value = member(node, at, key, required);
     if (!value) return emptyArray();
     if (!value->is_array()) {
         problem(path(at, key), "should be a list");
+        return emptyArray();
+    }
+    if (value->size() > most) {
+        problem(path(at, key), "holds " + std::to_string(value->size()) + " entries, more than the " +
+                                   std::to_string(most) + " allowed");
         return emptyArray();
     }
     return *value;

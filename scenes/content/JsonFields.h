@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -23,6 +25,11 @@ public:
     bool ok() const { return problems_.empty(); }
     void problem(const std::string& pointer, const std::string& message);
 
+    /// Parses `text` and hands its root to `read`. Text that is no JSON, is nested too deep or holds a
+    /// number out of range, and anything the JSON library throws while `read` runs, become problems of
+    /// this file (at the member where reading stopped) instead of leaving here.
+    void read(std::string_view text, const std::function<void(const json& root)>& read);
+
     /// The member `key` of `node` (at `at`), or nullptr after noting it missing (when `required`).
     const json* member(const json& node, const std::string& at, const std::string& key, bool required = true);
 
@@ -32,12 +39,14 @@ public:
                 std::optional<int> fallback = std::nullopt);
     std::string text(const json& node, const std::string& at, const std::string& key,
                      std::optional<std::string> fallback = std::nullopt);
-    /// [x, z] on the ground.
+    /// [x, z] on the ground, within the content's reach of the origin.
     glm::vec2 ground(const json& node, const std::string& at, const std::string& key);
     /// [r, g, b], each 0..1.
     glm::vec3 colour(const json& node, const std::string& at, const std::string& key);
-    /// `node[key]` as an array (empty after noting a problem; absent and not required: empty).
-    const json& array(const json& node, const std::string& at, const std::string& key, bool required = true);
+    /// `node[key]` as an array of at most `most` entries (empty after noting a problem; absent and not
+    /// required: empty).
+    const json& array(const json& node, const std::string& at, const std::string& key, std::size_t most,
+                      bool required = true);
 
     static std::string path(const std::string& at, const std::string& key) { return at + "/" + key; }
     static std::string path(const std::string& at, std::size_t index) { return at + "/" + std::to_string(index); }

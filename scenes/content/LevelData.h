@@ -70,6 +70,11 @@ struct LevelData {
     std::array<std::vector<PropSpot>, kModeCount> hurdles;  ///< parking courses, by mode
     std::vector<Waypoint> route;
 
+    /// A vehicle this far below a stunt route has fallen off it: the "over" floor reaches up to here.
+    static constexpr float kFallDepth = 3.0f;
+    /// Where a stunt route's "over" floor ends, metres above the ground.
+    float fallFloorHeight() const { return deckHeight - kFallDepth; }
+
     bool inside(glm::vec2 p) const {
         return p.x >= boundsMin.x && p.x <= boundsMax.x && p.y >= boundsMin.y && p.y <= boundsMax.y;
     }

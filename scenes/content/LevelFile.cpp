@@ -1,11 +1,11 @@
 #include "scenes/content/LevelFile.h"
 
-#include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "scenes/content/ContentLimits.h"
+#include "scenes/content/ContentText.h"
 #include "scenes/content/JsonFields.h"
+#include "scenes/content/PlayableCheck.h"
 
 namespace {
 
@@ -14,7 +14,6 @@ using json = nlohmann::json;
 const std::set<std::string> kTrackPieces{"straight", "curve", "ramp", "kicker", "gap", "landing", "loop", "volume", "finish"};
 const std::set<std::string> kVolumeTags{"check1", "check2", "check3", "slowmotion", "over"};
 const std::set<std::string> kProps{"cone", "barrier", "tyrewall", "lamppost", "tree", "bush", "building", "wall"};
-constexpr double kFar = 5000.0;  // metres: no level reaches further from its origin
 
 GroundPose readPose(JsonFields& f, const json& node, const std::string& at) {
     GroundPose pose;
@@ -72,7 +71,7 @@ PropSpot readProp(JsonFields& f, const json& node, const std::string& at) {
 std::vector<PropSpot> readProps(JsonFields& f, const LevelData& level, const json& node, const std::string& at,
                                      const std::string& key) {
     std::vector<PropSpot> props;
-    const json& list = f.array(node, at, key, false);
+    const json& list = f.array(node, at, key, content_limits::kProps, false);
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string where = JsonFields::path(JsonFields::path(at, key), i);
         props.push_back(readProp(f, list[i], where));
@@ -82,7 +81,7 @@ std::vector<PropSpot> readProps(JsonFields& f, const LevelData& level, const jso
 }
 
 void readRoute(JsonFields& f, LevelData& level, const json& root) {
-    const json& route = f.array(root, "", "route");
+    const json& route = f.array(root, "", "route", content_limits::kWaypoints);
     if (route.is_array() && route.empty()) f.problem("/route", "needs at least one waypoint");
     for (std::size_t i = 0; i < route.size(); ++i) {
         std::string at = JsonFields::path("/route", i);
@@ -109,7 +108,7 @@ void readStunt(JsonFields& f, LevelData& level, const json& root) {
         else
             f.problem("/barriers", "should be true or false");
     }
-    const json& track = f.array(root, "", "track");
+    const json& track = f.array(root, "", "track", content_limits::kTrackPieces);
     int finishes = 0;
     for (std::size_t i = 0; i < track.size(); ++i) {
         level.track.push_back(readPiece(f, track[i], JsonFields::path("/track", i)));
@@ -119,7 +118,7 @@ void readStunt(JsonFields& f, LevelData& level, const json& root) {
 }
 
 void readParking(JsonFields& f, LevelData& level, const json& root) {
-    const json& rings = f.array(root, "", "rings");
+    const json& rings = f.array(root, "", "rings", content_limits::kRings);
     for (std::size_t i = 0; i < rings.size(); ++i) {
         std::string at = JsonFields::path("/rings", i);
         level.rings.push_back(readPose(f, rings[i], at));
@@ -135,26 +134,11 @@ void readParking(JsonFields& f, LevelData& level, const json& root) {
     }
 }
 
-}  // namespace
-
-LevelFile::Result LevelFile::parse(const std::string& text, const std::string& shownName) {
-    Result result;
-    JsonFields f(shownName);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        f.problem("", std::string("is not valid JSON (") + e.what() + ")");
-        result.problems = f.problems();
-        return result;
-    }
+void readLevel(JsonFields& f, LevelData& level, const json& root) {
     if (!root.is_object()) {
         f.problem("", "should hold one object");
-        result.problems = f.problems();
-        return result;
+        return;
     }
-    LevelData level;
-    level.file = shownName;
     level.name = f.text(root, "", "name");
     std::string kind = f.text(root, "", "kind");
     if (kind == "parking")
@@ -171,9 +155,6 @@ LevelFile::Result LevelFile::parse(const std::string& text, const std::string& s
         level.boundsMax = f.ground(*bounds, "/bounds", "max");
         if (level.boundsMin.x >= level.boundsMax.x || level.boundsMin.y >= level.boundsMax.y)
             f.problem("/bounds", "min should lie below max on both axes");
-        if (std::abs(level.boundsMin.x) > kFar || std::abs(level.boundsMax.x) > kFar ||
-            std::abs(level.boundsMin.y) > kFar || std::abs(level.boundsMax.y) > kFar)
-            f.problem("/bounds", "reaches further than " + std::to_string(static_cast<int>(kFar)) + " m");
     }
     if (const json* start = f.member(root, "", "start")) {
         level.start = readPose(f, *start, "/start");
@@ -185,15 +166,26 @@ LevelFile::Result LevelFile::parse(const std::string& text, const std::string& s
         readParking(f, level, root);
     level.props = readProps(f, level, root, "", "props");
     readRoute(f, level, root);
+    // Only a level that reads whole can be laid out and judged.
+    if (f.ok()) PlayableCheck::run(f, level);
+}
+
+}  // namespace
+
+LevelFile::Result LevelFile::parse(const std::string& text, const std::string& shownName) {
+    Result result;
+    JsonFields f(shownName);
+    LevelData level;
+    level.file = shownName;
+    f.read(text, [&](const json& root) { readLevel(f, level, root); });
     result.problems = f.problems();
     if (result.problems.empty()) result.level = std::move(level);
     return result;
 }
 
 LevelFile::Result LevelFile::read(const std::filesystem::path& path, const std::string& shownName) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, {{shownName, "", "cannot be read"}}};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), shownName);
+    Result result;
+    if (std::optional<std::string> text = ContentText::read(path, shownName, result.problems))
+        return parse(*text, shownName);
+    return result;
 }

@@ -1,9 +1,9 @@
 #include "scenes/content/ParTimes.h"
 
-#include <fstream>
 #include <iomanip>
-#include <sstream>
 
+#include "scenes/content/ContentLimits.h"
+#include "scenes/content/ContentText.h"
 #include "scenes/content/JsonFields.h"
 
 double ParTimes::parOf(int levelNumber, bool night) const {
@@ -12,41 +12,36 @@ double ParTimes::parOf(int levelNumber, bool night) const {
 }
 
 ParTimes ParTimes::load(const std::filesystem::path& contentDir) {
-    std::ifstream in(contentDir / kFile);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    if (!std::filesystem::exists(contentDir / kFile)) return {};
+    ParTimes times;
+    if (std::optional<std::string> text = ContentText::read(contentDir / kFile, kFile, times.problems))
+        return parse(*text);
+    return times;
 }
 
 ParTimes ParTimes::parse(const std::string& text) {
     ParTimes times;
     JsonFields fields(kFile);
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        fields.problem("", "is not a JSON object");
-        times.problems = fields.problems();
-        return times;
-    }
-    times.thresholds.parMargin = fields.number(root, "", "parMargin", 0.0, 10.0, 0.25);
-    times.thresholds.limitShare = fields.number(root, "", "limitShare", 0.0, 1.0, 0.5);
-    if (const nlohmann::json* levels = fields.member(root, "", "levels")) {
-        if (!levels->is_array()) {
-            fields.problem("/levels", "must be an array");
-        } else {
-            for (std::size_t i = 0; i < levels->size(); ++i) {
-                std::string at = "/levels/" + std::to_string(i);
-                const nlohmann::json& level = (*levels)[i];
-                if (!level.is_object()) {
-                    fields.problem(at, "must be an object");
-                    times.par.push_back({0.0, 0.0});
-                    continue;
-                }
-                times.par.push_back({fields.number(level, at, "day", 0.0, 3600.0, 0.0),
-                                     fields.number(level, at, "night", 0.0, 3600.0, 0.0)});
-            }
+    fields.read(text, [&](const nlohmann::json& root) {
+        if (!root.is_object()) {
+            fields.problem("", "should hold one object");
+            return;
         }
-    }
+        times.thresholds.parMargin = fields.number(root, "", "parMargin", 0.0, 10.0, 0.25);
+        times.thresholds.limitShare = fields.number(root, "", "limitShare", 0.0, 1.0, 0.5);
+        const nlohmann::json& levels = fields.array(root, "", "levels", content_limits::kLevels);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            std::string at = JsonFields::path("/levels", i);
+            const nlohmann::json& level = levels[i];
+            if (!level.is_object()) {
+                fields.problem(at, "should be an object");
+                times.par.push_back({0.0, 0.0});
+                continue;
+            }
+            times.par.push_back({fields.number(level, at, "day", 0.0, 3600.0, 0.0),
+                                 fields.number(level, at, "night", 0.0, 3600.0, 0.0)});
+        }
+    });
     times.problems = fields.problems();
     if (!times.problems.empty()) times.par.clear();
     return times;

@@ -6,6 +6,7 @@
 #include "platform/scenery/RoadBuilder.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SceneryProps.h"
+#include "scenes/content/TrackRoad.h"
 #include "scenes/gameplay/LevelRoute.h"
 #include "scenes/gameplay/Scenery.h"
 
@@ -21,8 +22,7 @@ glm::vec3 onGround(glm::vec2 p, float y = 0.0f) { return {p.x, y, p.y}; }
 class TrackLayer {
 public:
     TrackLayer(SceneObject& parent, const LevelData& data)
-        : parent_(parent), data_(data), road_(parent, engine::RoadEnd{onGround(data.start.at, data.deckHeight),
-                                                                    data.start.yaw, 0.0f}) {}
+        : parent_(parent), data_(data), road_(parent, track_road::startOf(data)) {}
 
     void lay(const TrackPiece& piece) {
         const engine::RoadEnd& at = road_.end();
@@ -34,42 +34,31 @@ public:
                 engine::addCheckpointGate(parent_, at.position, at.yawDegrees, width + 1.0f);
         } else if (piece.piece == "finish") {
             engine::addFinishArch(parent_, at.position, at.yawDegrees, width + 1.0f);
-            scenery::volume(parent_, "FinalCheck", "finalcheck", at.position, at.yawDegrees, {width + 2.0f, 6.0f, 2.0f});
-            road_.add(roadPiece(engine::RoadPieceKind::Straight, piece));
+            scenery::volume(parent_, "FinalCheck", "finalcheck", at.position, at.yawDegrees,
+                            {width + 2.0f, 6.0f, track_road::volumeOf(piece)->length});
+            road_.add(*track_road::roadOf(piece, data_));
             // The run-out ends at a wall rather than in the air.
             SceneObject& end = parent_.createChild("EndWall");
             end.transform().setLocalPosition(road_.end().position);
             end.transform().setLocalRotation(engine::yawRotation(road_.end().yawDegrees + 90.0f));
             engine::addProp(end, {engine::PropKind::TyreWall, glm::vec3(0.0f), 0.0f, {width, 0, 0}}).setTag("wall");
         } else {
-            road_.add(roadPiece(*engine::roadPieceKindByName(piece.piece), piece));
+            road_.add(*track_road::roadOf(piece, data_));
         }
     }
 
     /// A stretch of road behind the start, so the vehicle does not stand on the route's very edge.
     void apron() {
         constexpr float kLength = 12.0f;
-        engine::RoadEnd back{onGround(data_.start.at, data_.deckHeight) - ahead(data_.start.yaw) * kLength,
-                             data_.start.yaw, 0.0f};
+        engine::RoadEnd back = track_road::startOf(data_);
+        back.position -= ahead(data_.start.yaw) * kLength;
         TrackPiece straight;
+        straight.piece = "straight";
         straight.length = kLength;
-        engine::RoadBuilder(parent_.createChild("Apron"), back).add(roadPiece(engine::RoadPieceKind::Straight, straight));
+        engine::RoadBuilder(parent_.createChild("Apron"), back).add(*track_road::roadOf(straight, data_));
     }
 
 private:
-    engine::RoadPiece roadPiece(engine::RoadPieceKind kind, const TrackPiece& piece) const {
-        engine::RoadPiece p;
-        p.kind = kind;
-        p.length = piece.length;
-        p.width = data_.roadWidth;
-        p.radius = piece.radius;
-        p.angleDegrees = piece.degrees;
-        p.rise = piece.rise;
-        p.kerbs = true;
-        p.barriers = data_.barriers;
-        return p;
-    }
-
     SceneObject& parent_;
     const LevelData& data_;
     engine::RoadBuilder road_;
@@ -100,7 +89,7 @@ void fence(SceneObject& level, const LevelData& data) {
     }
     // Stunt routes run above the ground: the floor reaches up to a few metres under the road. A parking
     // lot is the ground: its floor lies below it, for anything that would fall through.
-    float top = data.kind == LevelKind::Stunt ? data.deckHeight - LevelBuilder::kFallDepth : -2.0f;
+    float top = data.kind == LevelKind::Stunt ? data.fallFloorHeight() : -2.0f;
     scenery::volume(fence, "OverFloor", "over", onGround(mid, top - 12.0f), 0.0f, {size.x + 40.0f, 12.0f, size.y + 40.0f});
 }
 

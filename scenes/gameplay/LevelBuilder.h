@@ -11,8 +11,5 @@ class SceneObject;
 /// the fence, the "over" floor that ends the level for a vehicle that falls, and the start marker
 /// "vehiclepos".
 struct LevelBuilder {
-    /// A vehicle this far below a stunt route has fallen off it: the "over" floor reaches up to here.
-    static constexpr float kFallDepth = 3.0f;
-
     static void build(engine::SceneObject& level, const LevelData& data);
 };

@@ -113,7 +113,8 @@ TEST(ParTimesFile, ReadsThresholdsAndTimesAndNamesEveryBrokenField) {
     };
     const Case broken[] = {
         {"[1, 2]", ""},
-        {"{\"levels\": []", ""},
+        {"{\"levels\": []", "/levels"},
+        {"{\"levels\": [{\"day\": 1e999}]}", "/levels/0/day"},
         {"{\"limitShare\": 2, \"levels\": []}", "/limitShare"},
         {"{\"levels\": {}}", "/levels"},
         {"{\"levels\": [{\"day\": 10, \"night\": -3}]}", "/levels/0/night"},

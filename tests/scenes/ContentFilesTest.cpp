@@ -96,10 +96,83 @@ TEST(LevelFiles, EachMalformedFieldIsNamedByFileAndPointer) {
     }
 }
 
-TEST(LevelFiles, TextThatIsNoJsonIsRejectedAsAWhole) {
+TEST(LevelFiles, TextThatIsNoJsonIsRejectedAtWhereItStops) {
     std::vector<std::string> problems = problemsOf("{\"name\": ");
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_TRUE(problems[0].starts_with("levels/test.json: (file): is not valid JSON")) << problems[0];
+    EXPECT_TRUE(problems[0].starts_with("levels/test.json: /name: is not valid JSON")) << problems[0];
+    problems = problemsOf("");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].starts_with("levels/test.json: is not valid JSON")) << problems[0];
+}
+
+TEST(LevelFiles, ANumberOutOfRangeOrTooDeepANestingIsAProblemOfItsFieldNotAnAbort) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* line;  ///< the start of the one problem
+    };
+    std::string deep = std::string(40, '[') + std::string(40, ']');
+    const std::vector<Case> cases = {
+        {"a length past a double", std::string(R"({"name": "T", "track": [{"piece": "straight", "length": 1e999}]})"),
+         "levels/test.json: /track/0/length: holds a number out of range"},
+        {"a coordinate past a double", R"({"start": {"at": [0, -1e999]}})", "levels/test.json: /start/at/1: holds a number out of range"},
+        {"a deep list", R"({"props": )" + deep + "}", "levels/test.json: /props/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: is nested deeper"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        ASSERT_NO_THROW(problems = problemsOf(c.text)) << c.what;
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_TRUE(problems[0].starts_with(c.line)) << c.what << ": " << problems[0];
+    }
+    // A number the library reads but no level could use is a range problem like any other.
+    json level = stuntLevel();
+    level["/start/at/0"_json_pointer] = 1e300;
+    EXPECT_EQ(problemsOf(level.dump()).at(0), "levels/test.json: /start/at: should lie within 5000 m of the origin, is [1e+300,0]");
+}
+
+TEST(LevelFiles, ContentThatCannotBePlayedIsNamedByThePieceThatMakesIt) {
+    struct Case {
+        const char* what;
+        json level;
+        const char* pointer;  // JSON pointer patched
+        json value;
+        const char* error;
+    };
+    json sunk = stuntLevel();
+    sunk["track"].insert(sunk["track"].begin() + 1, json{{"piece", "ramp"}, {"length", 40}, {"rise", -10}});
+    json overAtStart = stuntLevel();
+    overAtStart["track"].insert(overAtStart["track"].begin(), json{{"piece", "volume"}, {"tag", "over"}});
+    json farTrack = stuntLevel();
+    farTrack["/track/0/length"_json_pointer] = 1000;
+    json turnOut = stuntLevel();
+    turnOut["track"].insert(turnOut["track"].begin() + 1, json{{"piece", "curve"}, {"degrees", 90}, {"radius", 60}});
+    const std::vector<Case> cases = {
+        {"a ramp down through the fall floor", sunk, "/name", "Test",
+         "levels/test.json: /track/1: takes the road down to -4.0 m, not above the fall floor at 3.0 m"},
+        {"an over volume at the start", overAtStart, "/name", "Test",
+         "levels/test.json: /track/0: 'over' lies at the start: it should begin at least 4.0 m down the road"},
+        {"a track past the bounds", farTrack, "/name", "Test",
+         "levels/test.json: /track/0: takes the road outside the level's bounds, to (0.0, -202.5)"},
+        {"a curve past the bounds", turnOut, "/name", "Test",
+         "levels/test.json: /track/1: takes the road outside the level's bounds, to (-40.5, -116.7)"},
+        {"a ring on the start", parkingLevel(), "/rings/0/at", json::array({0, 38}),
+         "levels/test.json: /rings/0/at: lies at the start: it should lie at least 7.0 m from it"},
+        {"a route of too many pieces", stuntLevel(), "/track", json(std::vector<json>(501, json{{"piece", "gap"}, {"length", 1}})),
+         "levels/test.json: /track: holds 501 entries, more than the 500 allowed"},
+        {"a name past the cap", stuntLevel(), "/name", std::string(300, 'x'), "levels/test.json: /name: is longer than 256 bytes"},
+    };
+    for (const Case& c : cases) {
+        json level = c.level;
+        level[json::json_pointer(c.pointer)] = c.value;
+        std::vector<std::string> problems = problemsOf(level.dump());
+        ASSERT_FALSE(problems.empty()) << c.what;
+        EXPECT_EQ(problems[0], c.error) << c.what;
+    }
+    // What lies below the sunk ramp is named too: the checkpoint the player could never reach.
+    std::vector<std::string> problems = problemsOf(sunk.dump());
+    ASSERT_GE(problems.size(), 2u);
+    EXPECT_EQ(problems[1], "levels/test.json: /track/2: 'check1' cannot be reached: the road there lies at -4.0 m, not "
+                           "above the fall floor at 3.0 m");
 }
 
 TEST(VehicleFiles, ATuningTheKitLacksOrAPriceOutOfRangeIsNamed) {
@@ -114,27 +187,76 @@ TEST(VehicleFiles, ATuningTheKitLacksOrAPriceOutOfRangeIsNamed) {
     EXPECT_EQ(VehicleCatalog::parse(fast.dump()).problems.at(0).line(),
               "vehicles.json: /vehicles/0/price: should be within 0..10000000, is -1");
     EXPECT_TRUE(VehicleCatalog::parse(fast.dump()).vehicles.empty());
+    EXPECT_TRUE(VehicleCatalog::parse(R"({"vehicles": [{"name": "A", "price": 1e999}]})").problems.at(0).line().starts_with(
+        "vehicles.json: /vehicles/0/price: holds a number out of range"));
     json glowing = good;
     glowing["/vehicles/0/paint"_json_pointer] = json::array({2, 0, 0});
     EXPECT_EQ(VehicleCatalog::parse(glowing.dump()).problems.at(0).line(),
               "vehicles.json: /vehicles/0/paint: should be [r, g, b], each within 0..1");
 }
 
-TEST(LevelIndex, AMissingFileOrANameOutsideTheFolderIsNamedAndTheOthersKeepTheirNumbers) {
+TEST(LevelIndex, AMissingRepeatedOrUnreadableFileOrANameOutsideTheFolderIsNamedAndTheOthersKeepTheirNumbers) {
     prefstest::TempDir dir;
     std::filesystem::create_directories(dir.path() / "levels");
     std::ofstream(dir.path() / "levels" / "a.json") << stuntLevel().dump();
-    std::ofstream(dir.path() / "levels" / "levels.json") << R"({"levels": ["a.json", "gone.json", "../a.json", "a.json"]})";
+    std::ofstream(dir.path() / "levels" / "b.json") << R"({"name": 1e999})";
+    std::ofstream(dir.path() / "levels" / "levels.json")
+        << R"({"levels": ["a.json", "gone.json", "../a.json", "a.json", "b.json", "a.json"]})";
     LevelCatalog catalog = LevelCatalog::load(dir.path());
-    ASSERT_EQ(catalog.size(), 4u);
+    ASSERT_EQ(catalog.size(), 6u);
     EXPECT_TRUE(catalog.levels[0].has_value());
-    EXPECT_FALSE(catalog.levels[1].has_value());
-    EXPECT_FALSE(catalog.levels[2].has_value());
-    EXPECT_TRUE(catalog.levels[3].has_value());
-    ASSERT_EQ(catalog.problems.size(), 2u);
-    EXPECT_EQ(catalog.problems[0].line(), "levels/levels.json: /levels/1: names a missing file: levels/gone.json");
-    EXPECT_EQ(catalog.problems[1].line(), "levels/levels.json: /levels/2: should name a file in levels/");
+    for (std::size_t broken = 1; broken < 6; ++broken) EXPECT_FALSE(catalog.levels[broken].has_value()) << broken;
+    std::vector<std::string> lines;
+    for (const ContentError& e : catalog.problems) lines.push_back(e.line());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "levels/levels.json: /levels/1: names a missing file: levels/gone.json");
+    EXPECT_EQ(lines[1], "levels/levels.json: /levels/2: should name a file in levels/");
+    EXPECT_EQ(lines[2], "levels/levels.json: /levels/3: repeats levels/a.json, already listed at /levels/0");
+    EXPECT_EQ(lines[3], "levels/levels.json: /levels/5: repeats levels/a.json, already listed at /levels/0");
+    EXPECT_TRUE(lines[4].starts_with("levels/b.json: /name: holds a number out of range")) << lines[4];
     EXPECT_EQ(catalog.problemsOf(1).size(), 1u);
+}
+
+/// A content folder of two levels, the vehicles and the par times, which a case then breaks.
+class ContentFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir.path() / "levels");
+        write("levels/a.json", stuntLevel().dump());
+        write("levels/b.json", parkingLevel().dump());
+        write("levels/levels.json", R"({"levels": ["a.json", "b.json"]})");
+        write("vehicles.json", R"({"vehicles": [{"name": "A", "tuning": "hatchback", "price": 0, "paint": [1, 0, 0]}]})");
+        write("levels/par.json", R"({"levels": [{"day": 20, "night": 21}, {"day": 30, "night": 31}]})");
+    }
+    void write(const char* file, const std::string& text) { std::ofstream(dir.path() / file, std::ios::trunc) << text; }
+    std::vector<std::string> check() {
+        std::vector<std::string> lines;
+        for (const ContentError& e : ContentCheck::run(dir.path())) lines.push_back(e.line());
+        return lines;
+    }
+    prefstest::TempDir dir;
+};
+
+TEST_F(ContentFolder, TheParTimesMustReadAndCoverEveryLevel) {
+    EXPECT_TRUE(check().empty());
+    write("levels/par.json", R"({"levels": [{"day": 20, "night": 21}, {"day": 3)");
+    std::vector<std::string> lines = check();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("levels/par.json: /levels/1/day: is not valid JSON")) << lines[0];
+    write("levels/par.json", R"({"levels": [{"day": 20, "night": 21}]})");
+    EXPECT_EQ(check(), std::vector<std::string>{"levels/par.json: /levels: holds 1 entries for the 2 levels of levels/levels.json"});
+    std::filesystem::remove(dir.path() / "levels/par.json");
+    EXPECT_EQ(check(), std::vector<std::string>{"levels/par.json: is missing: no level would have a par"});
+}
+
+TEST_F(ContentFolder, ANumberOutOfRangeInAnyFileIsReportedAndTheCheckGoesOn) {
+    write("vehicles.json", R"({"vehicles": [{"name": "A", "tuning": "hatchback", "price": 1e999, "paint": [1, 0, 0]}]})");
+    write("levels/b.json", R"({"name": "B", "bounds": {"min": [-1e999, 0]}})");
+    std::vector<std::string> lines;
+    ASSERT_NO_THROW(lines = check());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("levels/b.json: /bounds/min/0: holds a number out of range")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("vehicles.json: /vehicles/0/price: holds a number out of range")) << lines[1];
 }
 
 TEST(ShippedContent, HasTwentyLevelsMixingKindsAndFiveVehicles) {

@@ -284,4 +284,34 @@ TEST_F(GameplayWithDebugUi, TheDebugUiOptionShowsTheFrameTimeReadOut) {
     EXPECT_TRUE(at("HUD/FPSDisplay")->activeSelf());
 }
 
+TEST_F(GameplayFixture, ANumberOutOfRangeInALevelOrInTheVehicleListIsRefusedLikeAnyBrokenContent) {
+    struct Case {
+        const char* file;
+        const char* problem;  ///< the start of the notice's first line
+    };
+    const Case cases[] = {
+        {"levels/level03.json", "levels/level03.json: /time/min: holds a number out of range"},
+        {"vehicles.json", "vehicles.json: /vehicles/0/price: holds a number out of range"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path content = data.path() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(ContentDir::buildTree(), content, std::filesystem::copy_options::recursive);
+        const char* broken = std::string_view(c.file) == "vehicles.json"
+                                 ? R"({"vehicles": [{"name": "A", "tuning": "hatchback", "price": 1e999, "paint": [1, 0, 0]}]})"
+                                 : R"({"name": "Broken", "kind": "stunt", "time": {"min": 1e999, "sec": 0}})";
+        std::ofstream(content / c.file, std::ios::trunc) << broken;
+        ContentDir::use(content);
+        prefs().setInt("levelno", 3);
+        play();
+        engine::SceneObject* dialog = at("BrokenLevel/Dialog");
+        ASSERT_NE(dialog, nullptr) << c.file;
+        EXPECT_TRUE(dialog->findChild("Problem0")->getComponent<engine::UiText>()->text.starts_with(c.problem)) << c.file;
+        at("BrokenLevel")->getComponent<BrokenLevelDialog>()->ToMenu();
+        frames(1);
+        ASSERT_EQ(engine().scenes().current()->buildIndex(), 1) << c.file;
+        EXPECT_NE(engine().scenes().current()->findRoot("MenuCanvas"), nullptr) << "the menu builds over it: " << c.file;
+    }
+}
+
 }  // namespace
