@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/HttpUrl.h"
+#include "platform/core/JsonText.h"
+
 using nlohmann::json;
 
 namespace {
@@ -114,7 +117,7 @@ void readAnalytics(const Section& s, engine::analytics::AnalyticsSettings& out) 
 void readRemoteConfig(const Section& s, engine::remoteconfig::RemoteConfigSettings& config,
                       ServiceSettings::RemoteSwitches& switches) {
     s.read("url", config.url);
-    if (!config.url.empty() && !config.url.starts_with("http://") && !config.url.starts_with("https://"))
+    if (!config.url.empty() && !engine::isHttpUrl(config.url))
         s.fail("url", "must be an http or https URL");
     s.readSeconds("connectTimeoutSeconds", config.connectTimeoutSeconds);
     s.readSeconds("totalTimeoutSeconds", config.totalTimeoutSeconds);
@@ -131,8 +134,10 @@ void readRemoteConfig(const Section& s, engine::remoteconfig::RemoteConfigSettin
 }  // namespace
 
 ServiceSettings ServiceSettings::parse(const std::string& text, const std::string& fileName) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw ServiceSettingsError(fileName + ": not valid JSON");
+    engine::JsonText::Parsed parsed = engine::JsonText::parse(text);
+    if (!parsed.value)
+        throw ServiceSettingsError(fileName + ": " + (parsed.pointer.empty() ? "" : parsed.pointer + ": ") + parsed.error);
+    const json& root = *parsed.value;
     if (!root.is_object()) throw ServiceSettingsError(fileName + ": the top level must be an object");
     ServiceSettings out;
     readAdNetwork(Section(root, "adNetwork", fileName), out.adNetwork);

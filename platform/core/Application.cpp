@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/HttpUrl.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ void Application::setFocus(bool focused) {
 
 bool Application::openUrl(std::string_view url) {
     std::string link(url);
-    if (!link.starts_with("http://") && !link.starts_with("https://")) {
+    if (!isHttpUrl(link)) {
         log_.warn("refused to open a link that is not http or https: " + link);
         return false;
     }

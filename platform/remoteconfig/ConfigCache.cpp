@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
+
 namespace engine::remoteconfig {
 
 std::optional<nlohmann::json> ConfigCache::load() const {
@@ -10,9 +12,9 @@ std::optional<nlohmann::json> ConfigCache::load() const {
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
-    if (values.is_discarded() || !values.is_object()) return std::nullopt;
-    return values;
+    JsonText::Parsed parsed = JsonText::parse(text.str());
+    if (!parsed.value || !parsed.value->is_object()) return std::nullopt;
+    return std::move(parsed.value);
 }
 
 bool ConfigCache::store(const nlohmann::json& values, std::string& error) const {

@@ -14,7 +14,8 @@ class ConfigCache {
 public:
     explicit ConfigCache(std::filesystem::path file) : file_(std::move(file)) {}
 
-    /// The cached values; none when there is no cache or it cannot be read as a JSON object.
+    /// The cached values; none when there is no cache or it cannot be read as a JSON object (one written
+    /// by hand or by an older build may be deeper than any answer that is accepted now).
     std::optional<nlohmann::json> load() const;
     /// False (with the reason in `error`) when the file cannot be written.
     bool store(const nlohmann::json& values, std::string& error) const;

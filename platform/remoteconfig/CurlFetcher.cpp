@@ -2,18 +2,30 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+
+#include "platform/core/HttpUrl.h"
+#include "platform/core/TextFormat.h"
 
 namespace engine::remoteconfig {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct Transfer {
     std::string body;
     long limit = 0;
     bool tooLarge = false;
     const std::atomic<bool>* stop = nullptr;
+    // curl's own low-speed limit averages over a window that still holds the request just sent, so a
+    // server that answers headers and then nothing outlasts it; silence is timed here instead.
+    Clock::duration stallLimit{};
+    Clock::time_point lastActivity = Clock::now();
+    curl_off_t lastBytes = 0;
+    bool stalled = false;
 };
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
@@ -27,9 +39,18 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
     auto* transfer = static_cast<Transfer*>(user);
-    return transfer->stop && transfer->stop->load() ? 1 : 0;
+    if (transfer->stop && transfer->stop->load()) return 1;
+    Clock::time_point now = Clock::now();
+    if (downloaded + uploaded != transfer->lastBytes) {
+        transfer->lastBytes = downloaded + uploaded;
+        transfer->lastActivity = now;
+    } else if (now - transfer->lastActivity >= transfer->stallLimit) {
+        transfer->stalled = true;
+        return 1;
+    }
+    return 0;
 }
 
 long milliseconds(double seconds) { return static_cast<long>(seconds * 1000.0); }
@@ -48,7 +69,7 @@ CurlFetcher::Outcome CurlFetcher::post(const RemoteConfigSettings& settings, con
         out.error = "no remote configuration URL is configured";
         return out;
     }
-    if (!settings.url.starts_with("http://") && !settings.url.starts_with("https://")) {
+    if (!isHttpUrl(settings.url)) {
         out.error = "the remote configuration URL is not http or https";
         return out;
     }
@@ -61,6 +82,7 @@ CurlFetcher::Outcome CurlFetcher::post(const RemoteConfigSettings& settings, con
     Transfer transfer;
     transfer.limit = settings.maxBodyBytes;
     transfer.stop = &stop;
+    transfer.stallLimit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.stallSeconds));
     char errorText[CURL_ERROR_SIZE] = {};
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
@@ -75,8 +97,6 @@ CurlFetcher::Outcome CurlFetcher::post(const RemoteConfigSettings& settings, con
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // worker threads must not get SIGALRM from timeouts
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(settings.connectTimeoutSeconds));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, milliseconds(settings.totalTimeoutSeconds));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(settings.stallSeconds + 0.5)));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, jsonBody.c_str());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(jsonBody.size()));
@@ -91,6 +111,8 @@ CurlFetcher::Outcome CurlFetcher::post(const RemoteConfigSettings& settings, con
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.httpStatus);
     if (transfer.tooLarge) {
         out.error = "the answer is larger than " + std::to_string(settings.maxBodyBytes) + " bytes";
+    } else if (transfer.stalled) {
+        out.error = "the server stalled: nothing came for " + fixedDecimals(settings.stallSeconds, 1) + " s";
     } else if (code != CURLE_OK) {
         out.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
     } else if (out.httpStatus < 200 || out.httpStatus >= 300) {

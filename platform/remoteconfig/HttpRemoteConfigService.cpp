@@ -5,6 +5,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/remoteconfig/CurlFetcher.h"
 
 namespace engine::remoteconfig {
@@ -14,7 +15,11 @@ HttpRemoteConfigService::HttpRemoteConfigService(Engine& engine, RemoteConfigSet
     : engine_(engine),
       settings_(std::move(settings)),
       cache_(dataDir / kCacheFile),
-      identity_(dataDir / kPlayerFile) {}
+      identity_(dataDir / kPlayerFile) {
+    // Said once here: every fetch fails the same way, and a game built without a server is not broken.
+    if (settings_.url.empty())
+        engine_.log().write("remote config: no URL is configured; the switches come from the cache or the defaults");
+}
 
 bool HttpRemoteConfigService::internetAvailable() const {
     const Application* app = engine_.find<Application>();
@@ -57,15 +62,19 @@ HttpRemoteConfigService::FetchResult HttpRemoteConfigService::fetchOnWorker(cons
     CurlFetcher::Outcome outcome = CurlFetcher::post(settings, requestBody, stop);
     std::string error = outcome.error;
     if (outcome.ok) {
-        nlohmann::json values = nlohmann::json::parse(outcome.body, nullptr, false);
-        if (values.is_discarded() || !values.is_object()) {
-            error = outcome.body.empty() ? "the server sent an empty answer" : "the server's answer is not a JSON object";
+        JsonText::Parsed parsed = JsonText::parse(outcome.body);
+        if (outcome.body.empty()) {
+            error = "the server sent an empty answer";
+        } else if (!parsed.value) {
+            error = "the server's answer " + parsed.error;
+        } else if (!parsed.value->is_object()) {
+            error = "the server's answer is not a JSON object";
         } else {
             std::string cacheError;
-            if (!cache.store(values, cacheError)) result.response.error = "not cached: " + cacheError;
+            if (!cache.store(*parsed.value, cacheError)) result.response.error = "not cached: " + cacheError;
             result.response.origin = ConfigOrigin::Remote;
             result.response.status = FetchStatus::Success;
-            result.values = std::move(values);
+            result.values = std::move(*parsed.value);
             return result;
         }
     }
@@ -93,9 +102,11 @@ void HttpRemoteConfigService::fetchConfigs(const nlohmann::json& userAttributes,
 }
 
 void HttpRemoteConfigService::apply(const FetchResult& result) {
-    if (result.response.status == FetchStatus::Failed)
+    // Without a URL every fetch fails alike, and the constructor has said so once.
+    bool worthSaying = !settings_.url.empty();
+    if (worthSaying && result.response.status == FetchStatus::Failed)
         engine_.log().error("remote config: fetch failed: " + result.response.error);
-    else if (!result.response.error.empty())
+    else if (worthSaying && !result.response.error.empty())
         engine_.log().warn("remote config: " + result.response.error);
     values_ = result.values;
     fetchCompleted.raise(result.response);

@@ -172,15 +172,38 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"EmptyBody", [](HttpTestServer& h, auto&) { h.answer(200, ""); }},
         Fault{"GarbageBody", [](HttpTestServer& h, auto&) { h.answer(200, "<html>\x01\xff not json"); }},
         Fault{"JsonButNotAnObject", [](HttpTestServer& h, auto&) { h.answer(200, "[true]"); }},
+        Fault{"NestedTooDeep", [](HttpTestServer& h, auto&) {
+                  h.answer(200, R"({"ShowAdsAndroid": true, "x": )" + std::string(20000, '[') + std::string(20000, ']') + "}");
+              }},
+        Fault{"NumberOutOfRange", [](HttpTestServer& h, auto&) { h.answer(200, R"({"ShowAdsAndroid": true, "x": 1e999})"); }},
         Fault{"NoUrlConfigured", [](HttpTestServer&, auto& s) { s.url.clear(); }},
         Fault{"NotAWebUrl", [](HttpTestServer&, auto& s) { s.url = "file:///etc/passwd"; }}),
     [](const ::testing::TestParamInfo<Fault>& fault) { return std::string(fault.param.name); });
 
-TEST_F(RemoteConfig, NoUrlMeansNoRequestAtAll) {
+TEST_F(RemoteConfig, NoUrlMeansNoRequestAtAllAndOneLineAtStartInsteadOfAnErrorAtEachFetch) {
     settings.url.clear();
+    fetchScenes = {"Menu"};
     launch();
     settle();
+    ASSERT_TRUE(engine->loadSceneNow(1));
+    settle();
     EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(logCount(kDefaultLog), 2) << "both fetches were answered";
+    std::vector<std::string> aboutTheUrl;
+    for (const std::string& line : log.tail())
+        if (line.find("URL") != std::string::npos) aboutTheUrl.push_back(line);
+    EXPECT_THAT(aboutTheUrl, ::testing::ElementsAre("remote config: no URL is configured; the switches come from the "
+                                                    "cache or the defaults"));
+}
+
+TEST_F(RemoteConfig, ACacheNestedTooDeepIsNoCache) {
+    settings.url = HttpTestServer::refusingUrl();
+    std::ofstream(data / HttpRemoteConfigService::kCacheFile)
+        << R"({"ShowAdsAndroid": false, "x": )" << std::string(20000, '[') << std::string(20000, ']') << "}";
+    launch();
+    settle();
+    EXPECT_TRUE(logged(kDefaultLog));
+    EXPECT_TRUE(manager().showAd);
 }
 
 TEST_F(RemoteConfig, OfflineTheManagerSkipsSignInButStillFetches) {

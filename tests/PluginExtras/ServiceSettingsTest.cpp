@@ -48,7 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{R"({"adManager": 3})", "adManager"},
                       BadFile{R"({"analytics": {"dependencyStatus": "Fine"}})", "analytics.dependencyStatus"},
                       BadFile{R"({"remoteConfig": {"url": "ftp://example.org/c"}})", "remoteConfig.url"},
-                      BadFile{R"({"remoteConfig": {"maxBodyBytes": 0}})", "remoteConfig.maxBodyBytes"}));
+                      BadFile{R"({"remoteConfig": {"maxBodyBytes": 0}})", "remoteConfig.maxBodyBytes"},
+                      BadFile{R"({"adNetwork": {"loadSeconds": 1e999}})", "/adNetwork/loadSeconds"},
+                      BadFile{R"({"adNetwork": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+                              "nested deeper"}));
+
+TEST(ServiceSettings, AnUpperCaseSchemeIsAnHttpUrl) {
+    ServiceSettings s = ServiceSettings::parse(R"({"remoteConfig": {"url": "HTTPS://example.org/c"}})", "services.json");
+    EXPECT_EQ(s.remoteConfig.url, "HTTPS://example.org/c");
+}
 
 TEST(ServiceSettings, TheEnvironmentOverridesTheSdkKey) {
     prefstest::TempDir folder;

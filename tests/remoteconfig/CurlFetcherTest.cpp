@@ -48,5 +48,27 @@ TEST(CurlFetcher, AnswersLargerThanTheCapAreRefused) {
     EXPECT_NE(out.error.find("larger than"), std::string::npos) << out.error;
 }
 
+TEST(CurlFetcher, AServerThatSendsItsHeadersAndThenNothingIsGivenUpAtTheStallLimit) {
+    testsupport::HttpTestServer server;
+    server.stallAfter("");
+    RemoteConfigSettings settings = quick(server.url());
+    settings.totalTimeoutSeconds = 30.0;  // far beyond the stall limit: only the stall can end it
+    std::atomic<bool> stop{false};
+    CurlFetcher::Outcome out = CurlFetcher::post(settings, std::string(600, ' ') + "{}", stop);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find("stalled"), std::string::npos) << out.error;
+}
+
+TEST(CurlFetcher, TheUrlSchemeIsReadWithoutCase) {
+    testsupport::HttpTestServer server;
+    server.answer(200, "{}");
+    std::string url = server.url();
+    ASSERT_TRUE(url.starts_with("http://"));
+    std::atomic<bool> stop{false};
+    CurlFetcher::Outcome out = CurlFetcher::post(quick("HTTP://" + url.substr(7)), "{}", stop);
+    EXPECT_TRUE(out.ok) << out.error;
+    EXPECT_FALSE(CurlFetcher::post(quick("ftp://" + url.substr(7)), "{}", stop).ok);
+}
+
 }  // namespace
 }  // namespace remoteconfigtest
