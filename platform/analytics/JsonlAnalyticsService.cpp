@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace engine::analytics {
 
@@ -34,20 +34,24 @@ nlohmann::json parameterJson(const Parameter& parameter) {
 
 JsonlAnalyticsService::JsonlAnalyticsService(Engine& engine, AnalyticsSettings settings,
                                              const std::filesystem::path& dataDir)
-    : settings_(settings),
+    : engine_(engine),
+      settings_(settings),
       file_(dataDir / kFileName),
       collecting_(settings.collectionEnabledAtStart),
       sink_(std::make_shared<EventFileSink>(file_, engine.log())) {}
 
 void JsonlAnalyticsService::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
-    DependencyStatus status = settings_.dependencyStatus;
-    double seconds = settings_.dependencyCheckSeconds;
-    worker_.run([status, seconds, done = std::move(done)]() -> BackgroundWorker::Continuation {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        return [status, done] {
-            if (done) done(status);
-        };
-    });
+    // The check only takes time: it waits on the engine's clock, not on the worker, where the events
+    // logged meanwhile would queue behind it.
+    checks_.push_back({engine_.time().realtime() + settings_.dependencyCheckSeconds, std::move(done)});
+}
+
+void JsonlAnalyticsService::frameBegin(Engine& /*engine*/) {
+    worker_.deliver();
+    if (checks_.empty() || engine_.time().realtime() + Time::kTimeEpsilon < checks_.front().due) return;
+    std::function<void(DependencyStatus)> done = std::move(checks_.front().done);
+    checks_.pop_front();
+    if (done) done(settings_.dependencyStatus);
 }
 
 void JsonlAnalyticsService::logEvent(const std::string& name, const std::vector<Parameter>& parameters) {

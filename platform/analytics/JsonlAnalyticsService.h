@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/analytics/AnalyticsService.h"
@@ -32,17 +34,24 @@ public:
     void logEvent(const std::string& name) override;
     void resetAnalyticsData() override;
 
-    void frameBegin(Engine& /*engine*/) override { worker_.deliver(); }
+    void frameBegin(Engine& engine) override;
 
     bool collectionEnabled() const { return collecting_; }
     const std::filesystem::path& file() const { return file_; }
-    /// Every event logged so far has been written or dropped.
-    bool idle() const { return worker_.idle(); }
+    /// Every event logged so far has been written or dropped, and no dependency check is pending.
+    bool idle() const { return checks_.empty() && worker_.idle(); }
 
 private:
+    struct PendingCheck {
+        double due;  ///< the engine's real time when it completes
+        std::function<void(DependencyStatus)> done;
+    };
+
+    Engine& engine_;
     AnalyticsSettings settings_;
     std::filesystem::path file_;
     bool collecting_;
+    std::deque<PendingCheck> checks_;      // in the order asked, each due no earlier than the one before
     std::shared_ptr<EventFileSink> sink_;  // used on the worker only
     BackgroundWorker worker_;               // last: joined before the sink goes
 };

@@ -49,6 +49,25 @@ protected:
     }
 };
 
+TEST_F(Analytics, EventsAreWrittenWhileTheDependencyCheckIsStillPending) {
+    settings.analytics.dependencyCheckSeconds = 30.0;
+    analytics = &engine.services().add(std::make_unique<JsonlAnalyticsService>(engine, settings.analytics, data.path()));
+    engine.services().alias<engine::analytics::AnalyticsService>(*analytics);
+    start();
+    analytics->logEvent("early");
+    auto written = [&] {
+        std::ifstream in(analytics->file());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.find("\"early\"") != std::string::npos;
+    };
+    ASSERT_TRUE(runUntil(written)) << "the event waited for the check";
+    EXPECT_FALSE(firebase().firebaseInitialized) << "the check is still pending";
+    EXPECT_FALSE(analytics->idle());
+    run(30.1);
+    EXPECT_TRUE(firebase().firebaseInitialized);
+    EXPECT_TRUE(runUntil([&] { return analytics->idle(); }));
+}
+
 TEST_F(Analytics, CollectionIsSwitchedOnOnceTheDependenciesAreAvailable) {
     startWithAnalytics();
     EXPECT_TRUE(firebase().firebaseInitialized);
