@@ -296,8 +296,12 @@ void AdsManager::ShowInterstitial(int index) {
 }
 
 void AdsManager::showReadyInterstitial(const std::string& adUnitId) {
+    // A second ask within the splash's second (a button pressed twice in one frame) would show nothing
+    // more, yet count as a second impression.
+    if (interstitialsBehindSplash_.contains(adUnitId)) return;
     if (isShowLoadingAdSplash) {
         if (LoadingAd_Splash) LoadingAd_Splash->setActive(true);
+        interstitialsBehindSplash_.insert(adUnitId);
         startRoutine(showInterStatial(adUnitId));
     } else {
         sdk().showInterstitial(adUnitId);
@@ -308,6 +312,7 @@ void AdsManager::showReadyInterstitial(const std::string& adUnitId) {
 engine::Routine AdsManager::showInterStatial(std::string id) {
     co_await engine::WaitRealtime{1.0};
     if (LoadingAd_Splash) LoadingAd_Splash->setActive(false);
+    interstitialsBehindSplash_.erase(id);
     sdk().showInterstitial(id);
 }
 

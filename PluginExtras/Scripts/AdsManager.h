@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,4 +133,6 @@ private:
     bool duplicate_ = false;
     bool sdkStartRequested_ = false;
     bool appOpenHandlerSubscribed_ = false;
+    /// Units whose show the loading splash holds back: they still read as ready until it is handed over.
+    std::set<std::string> interstitialsBehindSplash_;
 };

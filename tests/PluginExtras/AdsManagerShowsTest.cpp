@@ -157,6 +157,22 @@ TEST_F(AdsManagerShows, TheLoadingSplashHoldsTheInterstitialOneSecondOfRealTimeA
     EXPECT_EQ(ads->showing()->adUnitId, "inter-0");
 }
 
+class InterstitialAskedTwice : public AdsManagerShows, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InterstitialAskedTwice, InOneFrameShowsAndCountsOnce) {
+    settings.adManager.isShowLoadingAdSplash = GetParam();
+    settleWithoutAppOpen();
+    manager().ShowInterstitial();
+    manager().ShowInterstitial();
+    run(1.1);
+    EXPECT_THAT(impressions.labels, ElementsAre("Interstitial"));
+    ASSERT_TRUE(ads->showing());
+    EXPECT_EQ(ads->showing()->adUnitId, "inter-0");
+    EXPECT_FALSE(logged("Applovin Interstitial failed to Display "));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSplash, InterstitialAskedTwice, ::testing::Bool());
+
 TEST_F(AdsManagerShows, WithoutTheSplashTheInterstitialGoesUpAtOnce) {
     settings.adManager.isShowLoadingAdSplash = false;
     settleWithoutAppOpen();
