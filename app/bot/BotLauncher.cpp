@@ -1,5 +1,6 @@
 #include "app/bot/BotLauncher.h"
 
+#include "Scripts/Constants.h"
 #include "Scripts/LevelManager.h"
 #include "app/bot/LevelBot.h"
 #include "platform/core/Engine.h"
@@ -19,5 +20,15 @@ LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const s
         why = "the level has no route";
         return nullptr;
     }
-    return &scene->createObject("Bot").addComponent<LevelBot>(route->start.at, route->route, std::move(report));
+    // Neither would ever end the drive: the end events have been raised, or game time does not run.
+    if (Constants::levelOver) {
+        why = "the level is already over (load 2 to play it again)";
+        return nullptr;
+    }
+    if (engine.time().timeScale() == 0.0) {
+        why = "the game is paused (resume it first)";
+        return nullptr;
+    }
+    return &scene->createObject("Bot").addComponent<LevelBot>(route->start.at, route->route,
+                                                              LevelBot::frameBudget(route->limit), std::move(report));
 }

@@ -6,8 +6,18 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 
-LevelBot::LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::function<void(const std::string&)> report)
-    : autopilot_(start, std::move(route)), report_(std::move(report)) {}
+namespace {
+constexpr double kFramesPerSecond = 60.0;
+constexpr double kEndSeconds = 30.0;  // the end's delays, with room
+}  // namespace
+
+long LevelBot::frameBudget(double limitSeconds) {
+    return static_cast<long>((limitSeconds + kEndSeconds) * kFramesPerSecond);
+}
+
+LevelBot::LevelBot(glm::vec2 start, std::vector<Waypoint> route, long frames,
+                   std::function<void(const std::string&)> report)
+    : autopilot_(start, std::move(route)), report_(std::move(report)), framesLeft_(frames) {}
 
 void LevelBot::OnEnable() {
     EventManager::GameCompleteEvent.subscribe(this, &LevelBot::complete);
@@ -33,6 +43,8 @@ const char* LevelBot::name(Outcome outcome) {
             return "timeup";
         case Outcome::Crashed:
             return "crashed";
+        case Outcome::Stuck:
+            return "stuck";
     }
     return "?";
 }
@@ -63,6 +75,10 @@ engine::SceneObject* LevelBot::player() {
 void LevelBot::Update() {
     if (startedAt_ < 0.0) startedAt_ = engine().time().time() - engine().time().deltaTime();
     if (outcome_) return;
+    if (framesLeft_-- <= 0) {
+        ended(Outcome::Stuck);
+        return;
+    }
     engine::DrivingControls* driving = controls();
     engine::SceneObject* player = this->player();
     if (!driving || !player) return;

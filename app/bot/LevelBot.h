@@ -16,14 +16,21 @@ class VehicleController;
 }  // namespace engine
 
 /// Drives the current level to its end with the kit's own inputs (the driving controls' override: no
-/// placing, no help), and tells how the level ended and after how much game time.
+/// placing, no help), and tells how the level ended and after how much game time. A drive that has not
+/// ended within its budget of frames ends as stuck, so that no caller waits for ever on a level that
+/// cannot end (a paused game, a vehicle wedged in a place the timer does not reach).
 class LevelBot : public engine::Component {
 public:
     /// Crashed: the vehicle lay upset or stuck and the game offered the continue; the bot takes no video.
-    enum class Outcome { Complete, Fail, TimeUp, Crashed };
+    /// Stuck: the drive outlasted its budget of frames.
+    enum class Outcome { Complete, Fail, TimeUp, Crashed, Stuck };
 
-    /// The route the bot follows, and who hears the result line ("bot: complete after 41.3 s").
-    LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::function<void(const std::string&)> report);
+    /// The frames a drive gets at 60 a second: the level's whole limit and the end's delays.
+    static long frameBudget(double limitSeconds);
+
+    /// The route the bot follows, the frames it may take, and who hears the result line ("bot: complete
+    /// after 41.3 s").
+    LevelBot(glm::vec2 start, std::vector<Waypoint> route, long frames, std::function<void(const std::string&)> report);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +56,7 @@ private:
     Autopilot autopilot_;
     std::function<void(const std::string&)> report_;
     std::optional<Outcome> outcome_;
+    long framesLeft_;
     double startedAt_ = -1.0;
     double secondsUsed_ = 0.0;
     engine::Handle<engine::DrivingControls> controls_;

@@ -55,10 +55,9 @@ int LevelProver::run(engine::Engine& engine, std::ostream& out, const std::files
             std::string why;
             LevelBot* bot = BotLauncher::launch(engine, nullptr, why);
             double limit = catalog.levels[i]->runOutSeconds();
-            // Frames enough for the whole limit and the end's delays; a stuck bot is a failed run.
-            long frames = static_cast<long>((limit + 30.0) / kFrameSeconds);
+            // The bot bounds its own drive: a stuck bot ends as such, a failed run.
             engine::Handle<LevelBot> handle(bot);
-            while (handle && !handle->outcome() && frames-- > 0) engine.runFrame(kFrameSeconds);
+            while (handle && !handle->outcome()) engine.runFrame(kFrameSeconds);
             std::string result = handle && handle->outcome() ? LevelBot::name(*handle->outcome()) : "stuck";
             double used = handle ? handle->secondsUsed() : 0.0;
             double margin = (limit - used) / limit;

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "Scripts/BrokenLevelDialog.h"
+#include "app/bot/BotLauncher.h"
+#include "app/bot/LevelBot.h"
 #include "Scripts/CameraControler.h"
 #include "Scripts/CheckPointsScript.h"
 #include "Scripts/EventManager.h"
@@ -312,6 +314,23 @@ TEST_F(GameplayFixture, ANumberOutOfRangeInALevelOrInTheVehicleListIsRefusedLike
         ASSERT_EQ(engine().scenes().current()->buildIndex(), 1) << c.file;
         EXPECT_NE(engine().scenes().current()->findRoot("MenuCanvas"), nullptr) << "the menu builds over it: " << c.file;
     }
+}
+
+TEST_F(GameplayFixture, ABotWhoseDriveCannotEndStopsAsStuckWithinItsBudget) {
+    prefs().setInt("levelno", 1);
+    play();
+    std::vector<std::string> said;
+    std::string why;
+    engine::Handle<LevelBot> bot(BotLauncher::launch(engine(), [&](const std::string& line) { said.push_back(line); }, why));
+    ASSERT_TRUE(bot) << why;
+    frames(10);
+    engine().time().setTimeScale(0.0);  // paused under the bot's wheels: game time stands still
+    frames(static_cast<int>(LevelBot::frameBudget(42.0)));
+    ASSERT_TRUE(bot);
+    ASSERT_TRUE(bot->outcome().has_value());
+    EXPECT_EQ(*bot->outcome(), LevelBot::Outcome::Stuck);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].starts_with("bot: stuck after ")) << said[0];
 }
 
 }  // namespace
