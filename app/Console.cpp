@@ -47,6 +47,11 @@ CommandResult Console::execute(std::string_view line) {
     return {};
 }
 
+void Console::fail(const std::string& what) {
+    failed_ = true;
+    output_("error: " + what);
+}
+
 std::vector<std::string> Console::usages() const {
     std::vector<std::string> out;
     for (const auto& [name, command] : commands_) out.push_back(command.usage);

@@ -45,6 +45,10 @@ public:
     /// mark the session failed; the console goes on.
     CommandResult execute(std::string_view line);
 
+    /// A command that runs over many frames and fails there: prints "error: <what>" and marks the session
+    /// failed, as an error at its start would.
+    void fail(const std::string& what);
+
     bool anyFailed() const { return failed_; }
     const ConsoleOutput& output() const { return output_; }
     std::vector<std::string> usages() const;

@@ -26,6 +26,7 @@
 #include "app/commands/BotCommands.h"
 #include "app/commands/CoreCommands.h"
 #include "app/commands/PrefsCommands.h"
+#include "app/commands/ServiceCommands.h"
 #include "app/commands/UiCommands.h"
 #include "app/commands/VehicleCommands.h"
 #include "platform/ads/AdOverlay.h"
@@ -213,6 +214,7 @@ void GameApp::registerCommands() {
     addVehicleCommands(*console_, *engine_);
     addAdsCommands(*console_, *engine_);
     addBotCommands(*console_, *engine_);
+    addServiceCommands(*console_, *engine_);
     console_->add("screenshot", "screenshot FILE", [this](const engine::TextArgs& args, const ConsoleOutput&) {
         if (args.size() != 1) throw CommandError("usage: screenshot FILE");
         if (!engine_->get<engine::RenderSystem>().saveScreenshot(args[0]))
