@@ -68,6 +68,14 @@ void RigidBody::setSleepAllowed(bool allowed) {
     if (!kinematic_) body_->forceActivationState(allowed ? ACTIVE_TAG : DISABLE_DEACTIVATION);
 }
 
+std::optional<RigidBody::LocalBox> RigidBody::localBounds() const {
+    if (compound_->getNumChildShapes() == 0) return std::nullopt;
+    btVector3 min, max;
+    compound_->getAabb(btTransform::getIdentity(), min, max);
+    // The compound is laid out about the centre of mass.
+    return LocalBox{bullet::toGlm(min) + centerOfMass_, bullet::toGlm(max) + centerOfMass_};
+}
+
 glm::vec3 RigidBody::linearVelocity() const {
     return bullet::toGlm(body_->getLinearVelocity());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -53,6 +54,13 @@ public:
 
     /// Puts the body and its object at a world pose with no velocity.
     void teleport(glm::vec3 position, glm::quat rotation);
+
+    /// A box in the object's frame (its rotation, no scale), metres.
+    struct LocalBox {
+        glm::vec3 min{0.0f}, max{0.0f};
+    };
+    /// The box round the body's colliders as they were when it entered the world; none while it holds none.
+    std::optional<LocalBox> localBounds() const;
 
     bool inWorld() const { return world_ != nullptr; }
     /// For the vehicle kit, which drives Bullet's own vehicle on this body. Lives as long as the component.

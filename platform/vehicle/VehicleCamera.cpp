@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,24 @@ float VehicleCamera::clearDistance(glm::vec3 from, glm::vec3 back, float length,
     return hit ? std::max(0.0f, hit->distance - clearance) : length;
 }
 
+float VehicleCamera::clearLine(glm::vec3 goal, glm::vec3 back, float length, const SceneObject& target) const {
+    float clear = clearDistance(goal, back, length, target);
+    const RigidBody* body = target.getComponent<RigidBody>();
+    if (!body) return clear;
+    // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
+    glm::vec3 middle = target.transform().transformPoint(body->centerOfMass());
+    // Pulled in towards the pivot, the eye comes closer to the middle too; a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
+        float span = glm::length(toEye);
+        if (span <= 1e-3f) break;
+        float seen = clearDistance(middle, toEye / span, span, target);
+        if (seen >= span) break;
+        clear = std::min(clear, clear * seen / span);
+    }
+    return clear;
+}
+
 float VehicleCamera::clearView(glm::vec3 goal, glm::vec3 back, float length, const SceneObject& target) {
     const RigidBody* body = target.getComponent<RigidBody>();
     glm::vec3 middle = body ? target.transform().transformPoint(body->centerOfMass()) : goal;
@@ -96,22 +115,69 @@ float VehicleCamera::clearView(glm::vec3 goal, glm::vec3 back, float length, con
     if (last.goal == goal && last.back == back && last.length == length && last.middle == middle &&
         last.shapeVersion == shapes)
         return last.clear;
-
-    float clear = clearDistance(goal, back, length, target);
-    // The body's middle must stay in view as well: the pivot's point above it swings wide in a loop.
-    if (body) {
-        // Pulled in towards the pivot, the eye comes closer to the middle too; a few rounds settle it.
-        for (int round = 0; round < 4; ++round) {
-            glm::vec3 toEye = goal + back * std::min(clear, length) - middle;
-            float span = glm::length(toEye);
-            if (span <= 1e-3f) break;
-            float seen = clearDistance(middle, toEye / span, span, target);
-            if (seen >= span) break;
-            clear = std::min(clear, clear * seen / span);
-        }
-    }
+    float clear = clearLine(goal, back, length, target);
     lastView_ = {goal, back, middle, length, shapes, clear};
     return clear;
+}
+
+VehicleCamera::Line VehicleCamera::outOfBody(glm::vec3 goal, glm::vec3 back, float clear, float length,
+                                             const SceneObject& target) const {
+    const RigidBody* body = target.getComponent<RigidBody>();
+    std::optional<RigidBody::LocalBox> box = body ? body->localBounds() : std::nullopt;
+    if (!box) return {back, clear, 0.0f};
+    // In the body's frame, a little widened: its shell and mirrors stand a little proud of its colliders.
+    constexpr float kShell = 0.15f;
+    glm::quat toLocal = glm::inverse(target.transform().rotation());
+    glm::vec3 from = toLocal * (goal - target.transform().position());
+    glm::vec3 low = box->min - glm::vec3(kShell), high = box->max + glm::vec3(kShell);
+    // Where along `way` the line is inside the body, as (enter, leave); leave < enter when it never is.
+    auto inside = [&](glm::vec3 way) {
+        glm::vec3 d = toLocal * way;
+        float enter = 0.0f, leave = std::numeric_limits<float>::max();
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(d[axis]) < 1e-6f) {
+                if (from[axis] < low[axis] || from[axis] > high[axis]) leave = -1.0f;
+                continue;
+            }
+            float a = (low[axis] - from[axis]) / d[axis], b = (high[axis] - from[axis]) / d[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return glm::vec2(enter, leave);
+    };
+    // Room to see the body whole, not just the patch of roof next to the lens.
+    const float room = 0.5f * length;
+    glm::vec3 level{back.x, 0.0f, back.z};
+    level = glm::length(level) > 1e-3f ? glm::normalize(level) : glm::vec3(0.0f, 0.0f, 1.0f);
+    float elevation = glm::degrees(std::asin(std::clamp(back.y, -1.0f, 1.0f)));
+    // Higher first, then round to the sides and the front, then from overhead: short of straight down,
+    // where the rig's look-at would have no up to turn by.
+    struct Turn {
+        float yaw, rise;
+    };
+    static constexpr Turn kTurns[] = {{0, 15},   {0, 30},   {0, 45},   {60, 20},  {-60, 20}, {120, 20},
+                                      {-120, 20}, {180, 20}, {60, 40}, {-60, 40}, {180, 40}, {0, 80}};
+    std::optional<Line> best;
+    glm::vec3 way = back;
+    float free = clear;
+    for (std::size_t next = 0;; ++next) {
+        glm::vec2 span = inside(way);
+        bool crosses = span.y >= span.x;
+        if (!crosses || free <= span.x) return {way, free, 0.0f};
+        if (free >= span.y + room) return {way, free, span.y};
+        if (free >= span.y && (!best || free - span.y > best->clear - best->least)) best = Line{way, free, span.y};
+        if (next == std::size(kTurns)) {
+            if (best) return *best;
+            // Shut in on every side (under a deck, say): outside the body is what matters most.
+            return {way, span.y, span.y};
+        }
+        const Turn& turn = kTurns[next];
+        float e = glm::radians(turn.yaw == 0.0f && turn.rise >= 80.0f ? 80.0f
+                                                                        : std::min(elevation + turn.rise, 80.0f));
+        glm::vec3 side = glm::angleAxis(glm::radians(turn.yaw), glm::vec3(0, 1, 0)) * level;
+        way = side * std::cos(e) + glm::vec3(0.0f, std::sin(e), 0.0f);
+        free = clearLine(goal, way, length, target);
+    }
 }
 
 void VehicleCamera::LateUpdate() {
@@ -148,11 +214,12 @@ void VehicleCamera::LateUpdate() {
     glm::vec3 line = wanted - goal;
     float length = std::max(glm::length(line), 1e-3f);
     glm::vec3 back = line / length;
-    float clear = clearView(goal, back, length, *target);
-    current_ = current_ < 0.0f || clear < current_
-                   ? clear
-                   : current_ + (std::min(clear, length) - current_) * blend(pullOutRate, dt);
-    glm::vec3 eye = goal + back * current_;
+    Line view = outOfBody(goal, back, clearView(goal, back, length, *target), length, *target);
+    current_ = current_ < 0.0f || view.clear < current_
+                   ? view.clear
+                   : current_ + (std::min(view.clear, length) - current_) * blend(pullOutRate, dt);
+    current_ = std::max(current_, view.least);
+    glm::vec3 eye = goal + view.back * current_;
     rig->transform().setPosition(eye);
     glm::vec3 look = goal - eye;
     rig->transform().setRotation(

@@ -19,7 +19,8 @@ namespace engine {
 ///   finger on a pedal or the wheel never turns it); without such a drag the angle stays.
 /// The rig keeps a clear line to the target: where solid geometry stands between them it is pulled in
 /// in front of it at once, and eases back out once the way is clear, so it never looks from inside a
-/// wall or a loop's deck. The pivot stands above the target along the target's own up, so upside down
+/// wall or a loop's deck. Nor from inside the target's own body (its pivot is inside it): where the way
+/// back is stopped before the body is left, as with a car fallen against a wall, it looks from higher up. The pivot stands above the target along the target's own up, so upside down
 /// in a loop it stays on the inside. Following is smoothed by rates per second of real time, the same at
 /// any frame rate; a new target is joined at once. `setMode` and `setTarget` are bound by name.
 class VehicleCamera : public Component {
@@ -56,8 +57,20 @@ private:
     /// How far along `back` from `from`, up to `length`, the rig may stand before solid geometry other
     /// than the target's own body.
     float clearDistance(glm::vec3 from, glm::vec3 back, float length, const SceneObject& target) const;
-    /// The clear distance for the view from `goal` along `back`, keeping the body's middle in sight too.
+    /// How far along `back` from `goal` the eye may stand and still see the body's middle too.
+    float clearLine(glm::vec3 goal, glm::vec3 back, float length, const SceneObject& target) const;
+    /// clearLine for the view, kept while neither the view nor the world has changed.
     float clearView(glm::vec3 goal, glm::vec3 back, float length, const SceneObject& target);
+    /// A view line from the pivot: its direction, how far it is clear, and the least distance along it that
+    /// is outside the target's own body.
+    struct Line {
+        glm::vec3 back{0.0f};
+        float clear = 0.0f;
+        float least = 0.0f;
+    };
+    /// The line `back` if the eye can stand on it outside the target's body before geometry stops it, or
+    /// else the same line raised, step by step, towards looking down on the target from above.
+    Line outOfBody(glm::vec3 goal, glm::vec3 back, float clear, float length, const SceneObject& target) const;
 
     /// The last view's ray casts, kept while neither the view nor the world has changed (paused, say).
     struct ClearView {

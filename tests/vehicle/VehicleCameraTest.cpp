@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "tests/core/EngineFixture.h"
@@ -136,6 +139,42 @@ TEST_F(CameraFixture, VehicleCameraPausedStillSeesAWallPutUpOrTakenAway) {
     wall.setActive(false);
     run(3.0, 60.0);
     EXPECT_NEAR(camera->currentDistance(), open, 0.05f) << "and out again, in real time";
+}
+
+/// A body like a car's, 1.8 m wide, 1.2 m tall and 4 m long, its floor 0.3 m above its origin: the pivot
+/// over the origin is inside it. It stands in a wall's corner: the wall 0.2 m behind its tail.
+TEST_F(CameraFixture, VehicleCameraNeverEndsInsideTheTargetsBodyWhateverWayItLies) {
+    struct Case {
+        const char* name;
+        glm::quat pose;
+    };
+    const glm::vec3 half{0.9f, 0.6f, 2.0f}, middle{0.0f, 0.9f, 0.0f};
+    for (const Case& c : {Case{"upright", glm::quat(1, 0, 0, 0)},
+                          Case{"upside down", glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1))},
+                          Case{"on its side", glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))},
+                          Case{"nose down", glm::angleAxis(glm::radians(-80.0f), glm::vec3(1, 0, 0))}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        engine::PhysicsWorld::install(engine);
+        scene().createObject("Ground").addComponent<engine::BoxCollider>(glm::vec3(100, 1, 100), glm::vec3(0, -0.5f, 0));
+        SceneObject& wall = scene().createObject("Wall");
+        wall.transform().setLocalPosition({0.0f, 0.0f, 2.2f + 0.25f});
+        wall.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 20.0f, 0.5f));
+        target->transform().setLocalPosition(glm::vec3(0.0f, 1.5f, 0.0f) - c.pose * middle);
+        target->transform().setLocalRotation(c.pose);
+        target->addComponent<engine::BoxCollider>(half * 2.0f, middle);
+        target->addComponent<engine::RigidBody>(1000.0f, true);
+        camera->setTarget(*target);
+        for (double seconds : {0.05, 2.0}) {
+            run(seconds, 60.0);
+            glm::vec3 local = glm::inverse(c.pose) * (rigPosition() - target->transform().position()) - middle;
+            glm::vec3 outside = glm::abs(local) - half;
+            EXPECT_GT(std::max({outside.x, outside.y, outside.z}), 0.05f)
+                << "the eye is inside the body at (" << local.x << ", " << local.y << ", " << local.z << ")";
+            EXPECT_LT(rigPosition().z, 2.2f) << "into the wall";
+            EXPECT_GT(rigPosition().y, 0.0f) << "under the ground";
+        }
+    }
 }
 
 /// The camera beside a canvas with one button-sized image on the left of the screen, as the driving
