@@ -12,11 +12,14 @@
 
 int main(int argc, char** argv) {
     app::GameOptions options;
-    CLI::App cli{"A stunt driving and parking game."};
+    // Named here, not from argv[0], so that --help (and the man page made from it) reads the same wherever
+    // the binary is.
+    CLI::App cli{"A stunt driving and parking game.", "stuntpark"};
+    cli.set_version_flag("--version", STUNTPARK_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window (console commands from --script or stdin)");
     cli.add_option("--script", options.scriptPath, "Console commands to run, one a line");
     std::optional<std::string> scene;
-    cli.add_option("--scene", scene, "Build index of the first scene (0 splash, 1 menu, 2 gameplay, 3 proving ground)")
+    cli.add_option("--scene", scene, "Build index of the first scene (0 splash, 1 menu, 2 gameplay, 3 proving ground, 4 scenery showcase)")
         ->type_name("N");
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress, logs and caches");
     cli.add_flag("--offline", options.offline, "Behave as if the internet is not reachable");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds with warnings as errors and runs every test, then again under AddressSanitizer + UBSan.
+# Builds with warnings as errors and runs every test; makes the Debian package from that build and tries
+# it installed (tools/test_package.sh); then runs every test again under AddressSanitizer + UBSan.
 # Window tests run on a virtual display (Xvfb + Mesa), so no screen is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,5 +15,6 @@ run_suite() {
 }
 
 run_suite ci
+bash tools/test_package.sh "$(bash tools/package.sh | tail -n 1)"
 run_suite asan
 echo "all tests passed"
