@@ -1,6 +1,8 @@
 #include "scenes/content/PlayableCheck.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -93,9 +95,31 @@ void checkClearOfStart(JsonFields& f, const LevelData& level, glm::vec2 at, cons
                              metres(PlayableCheck::kStartClearance + kTriggerReach) + " from it");
 }
 
+/// Props piled on one spot: the physics pairs up everything whose bounds overlap as it goes in, so
+/// a few thousand on one spot cost more to load than tens of thousands spread over a level.
+void checkSpread(JsonFields& f, const std::vector<PropSpot>& props, const std::string& list) {
+    std::unordered_map<std::int64_t, int> perSquare;
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        glm::vec2 square = glm::floor(props[i].pose.at / PlayableCheck::kCrowdSquare);
+        // Squares lie within a few thousand of the origin either way: 32 bits hold each.
+        std::int64_t key = static_cast<std::int64_t>(square.x) * (std::int64_t{1} << 32) +
+                           static_cast<std::int64_t>(square.y);
+        if (++perSquare[key] > PlayableCheck::kMostPerSquare) {
+            f.problem(JsonFields::path(list, i) + "/at",
+                      "is one of more than " + std::to_string(PlayableCheck::kMostPerSquare) +
+                          " props within one " + metres(PlayableCheck::kCrowdSquare) +
+                          " square: props should stand apart");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void PlayableCheck::run(JsonFields& fields, const LevelData& level) {
+    checkSpread(fields, level.props, "/props");
+    for (std::size_t mode = 0; mode < kModeCount; ++mode)
+        checkSpread(fields, level.hurdles[mode], mode == 0 ? "/hurdles/day" : "/hurdles/night");
     if (level.kind == LevelKind::Stunt) {
         StuntRouteCheck(fields, level).run();
         return;

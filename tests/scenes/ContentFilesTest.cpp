@@ -160,6 +160,10 @@ TEST(LevelFiles, ContentThatCannotBePlayedIsNamedByThePieceThatMakesIt) {
         {"a route of too many pieces", stuntLevel(), "/track", json(std::vector<json>(501, json{{"piece", "gap"}, {"length", 1}})),
          "levels/test.json: /track: holds 501 entries, more than the 500 allowed"},
         {"a name past the cap", stuntLevel(), "/name", std::string(300, 'x'), "levels/test.json: /name: is longer than 256 bytes"},
+        {"props piled on one spot", stuntLevel(), "/props", json(std::vector<json>(9, json{{"piece", "tree"}, {"at", {20.5, -30.5}}})),
+         "levels/test.json: /props/8/at: is one of more than 8 props within one 2.0 m square: props should stand apart"},
+        {"hurdles piled on one spot", parkingLevel(), "/hurdles/night", json(std::vector<json>(9, json{{"piece", "cone"}, {"at", {-3, -3}}})),
+         "levels/test.json: /hurdles/night/8/at: is one of more than 8 props within one 2.0 m square: props should stand apart"},
     };
     for (const Case& c : cases) {
         json level = c.level;
