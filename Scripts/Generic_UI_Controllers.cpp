@@ -135,6 +135,9 @@ void Generic_UI_Controllers::WatchVideoBtn() {
         ads.ShowRewardedVideo();
         // The continue is granted at once; a video that then fails to show still resets the vehicle.
         EventManager::ResetVehicleEvent.raise();
+    } else if (notice) {
+        // Offline or unfilled: the dialog stays, and the player learns why.
+        notice->Show("No video available right now");
     }
     ads.Hide_mRecBanner();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Scripts/PlayerNotice.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 
 /// The click handlers of the gameplay scene's buttons (pause and resume, restart, replay, next level,
@@ -15,6 +17,8 @@ public:
     // Scene settings: the dialogs that keep the back key from pausing under them.
     engine::ObjectRef ObjectiveDialoge;
     engine::ObjectRef CrashedDialoge;
+    /// Says why a press did nothing (no video to continue by).
+    engine::Handle<PlayerNotice> notice;
 
     // Run-time state.
     bool isPausenow = false;

@@ -140,7 +140,10 @@ void Menu_UI_Controllers::BuyBtn() {
     if (VehicleOwnership::owned(prefs, prevVehicleIndex)) return;
     const int price = vehicleprices.at(static_cast<std::size_t>(prevVehicleIndex));
     const int cash = MenuCash::spendable(engine());
-    if (cash < price) return;
+    if (cash < price) {
+        explainLocked(false);
+        return;
+    }
     prefs.setInt("cash", cash - price);
     prefs.setInt(VehicleOwnership::lockKey(prevVehicleIndex), 1);
     setcash();
@@ -200,7 +203,10 @@ void Menu_UI_Controllers::GaragePanelButtons(eGaragePanelButtons eGBtn) {
             break;
         case eGaragePanelButtons::Play:
             // The stored ownership decides, not the badge, which other buttons hide.
-            if (!VehicleOwnership::owned(store(engine()), prevVehicleIndex)) return;
+            if (!VehicleOwnership::owned(store(engine()), prevVehicleIndex)) {
+                explainLocked(true);
+                return;
+            }
             goTo(eMenuPanelState::LevelSelectionPanel);
             SetLevelSelectionLock();
             interstitial();
@@ -210,6 +216,17 @@ void Menu_UI_Controllers::GaragePanelButtons(eGaragePanelButtons eGBtn) {
             goTo(eMenuPanelState::ModeSelectionPanel);
             break;
     }
+}
+
+void Menu_UI_Controllers::explainLocked(bool pressedPlay) {
+    if (!notice) return;
+    const int price = vehicleprices.at(static_cast<std::size_t>(prevVehicleIndex));
+    const int shortBy = price - MenuCash::spendable(engine());
+    const std::string prefix = pressedPlay ? "Locked: you need $ " : "You need $ ";
+    if (shortBy > 0)
+        notice->Show(prefix + std::to_string(shortBy) + " more to buy this car");
+    else
+        notice->Show("Locked: tap BUY to unlock this car");
 }
 
 void Menu_UI_Controllers::SetVehicle(int vehiclenum) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Scripts/PlayerNotice.h"
 #include "Scripts/TouchLayoutEditor.h"
 #include "Scripts/VehicleProperties.h"
 #include "Scripts/eMenuPanelState.h"
@@ -45,6 +46,8 @@ public:
     std::vector<VehicleProperties> vehicleProperties;
     /// Open over the panels, the editor takes the back key before them: it closes as its Done does.
     engine::Handle<TouchLayoutEditor> layoutEditor;
+    /// Says why BUY or PLAY did nothing on a locked car.
+    engine::Handle<PlayerNotice> notice;
     // Run-time state of one visit.
     int count = 0;
     bool isExit = false;
@@ -94,4 +97,6 @@ private:
     void chooseMode(int stored, eModeState mode);
     void showVehicleAt(int index);
     int vehicleCount() const;
+    /// Tells the player why the car on show cannot be bought or driven yet.
+    void explainLocked(bool pressedPlay);
 };

@@ -26,6 +26,7 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 #include "scenes/HudWidgets.h"
+#include "scenes/PlayerNoticeBuilder.h"
 #include "scenes/UiParts.h"
 
 using engine::SceneObject;
@@ -267,6 +268,8 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
 
     TopBar bar = topBar(canvas, buttons, bridge, controls, cameras);
     dialogs(canvas, ui, buttons);
+    // Over the top bar, clear of the dialogs' panels below it.
+    buttons.notice = &buildPlayerNotice(canvas, kTop, {0.0f, -40.0f});
 
     auto& touch = canvas.createChild("HudTouchLayout").addComponent<HudTouchLayout>();
     touch.slots = bar.slots;

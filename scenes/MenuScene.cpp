@@ -13,6 +13,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/AdTestPanel.h"
+#include "scenes/PlayerNoticeBuilder.h"
 #include "scenes/SoundManagerBuilder.h"
 #include "scenes/content/ContentDir.h"
 #include "scenes/content/LevelCatalog.h"
@@ -59,6 +60,8 @@ void buildMenuScene(engine::Scene& scene) {
     panels.settings(settings, layoutEditor);
     panels.exitConfirmation();
     panels.loading();
+    // Over the garage's turntable, between the car and the BUY button it speaks of.
+    controllers.notice = &buildPlayerNotice(canvas, {0.5f, 0.0f}, {0.0f, 200.0f});
     // The small "ADS" control that opens the ad test panel is for developers: shown with the debug UI only.
     canvas.createChild("DebugFurniture").addComponent<DebugFurniture>().pieces = {
         engine::ObjectRef(adtestpanel::addToggleButton(canvas))};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Scripts/EventManager.h"
+#include "Scripts/PlayerNotice.h"
 #include "platform/ui/UiAnimator.h"
 #include "platform/ui/UiButton.h"
 #include "tests/Scripts/HudFixture.h"
@@ -116,6 +117,16 @@ TEST_F(Generic_UI_ControllersTest, WatchingAVideoNeedsOneReady) {
     EXPECT_EQ(engine.time().timeScale(), 0.0);
     EXPECT_TRUE(shown("GameFailDialoge"));
     EXPECT_THAT(mrecs(), IsEmpty());
+    ASSERT_TRUE(shown("PlayerNotice/Box")) << "the player is told why nothing happened";
+    EXPECT_EQ(text("PlayerNotice/Box"), "No video available right now");
+    run(PlayerNotice::kShownSeconds + 0.1);
+    EXPECT_FALSE(shown("PlayerNotice/Box")) << "gone in real time over the frozen level";
+
+    click("GameFailDialoge/Panel/ContinueButton");
+    click("GameFailDialoge/Panel/RestartButton");
+    EXPECT_TRUE(engine.scenes().loadPending() || sceneIndex() == 2) << "the other buttons still work";
+    frames(1);
+    EXPECT_FALSE(shown("GameFailDialoge")) << "a fresh level";
 }
 
 TEST_F(Generic_UI_ControllersTest, TheAnimatedPanelOpensClosesAndOpens) {

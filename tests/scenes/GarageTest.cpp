@@ -29,6 +29,7 @@ protected:
     int price(int vehicle) { return controllers().vehicleprices.at(static_cast<std::size_t>(vehicle)); }
     void next() { press("GaragePanel/NextButton"); }
     void prev() { press("GaragePanel/PrevButton"); }
+    std::string notice() { return text("MenuCanvas/PlayerNotice/Box/Text"); }
 };
 
 TEST_F(Garage, TheCarouselWrapsBothWaysAndStoresTheVehicleOnShow) {
@@ -122,6 +123,21 @@ TEST_F(Garage, AFreshPlayerIsRefusedWhatTheLabelsSayTheyCannotAfford) {
     press("GaragePanel/BuyButton");
     EXPECT_FALSE(prefs->hasKey("cash"));
     EXPECT_EQ(prefs->getInt("vehicle1lock"), 0);
+    EXPECT_TRUE(shown("MenuCanvas/PlayerNotice/Box")) << "not only a click";
+    EXPECT_EQ(notice(), "You need $ " + std::to_string(price(1)) + " more to buy this car");
+}
+
+TEST_F(Garage, PlayOnALockedCarSaysWhatUnlocksIt) {
+    next();
+    prefs->setInt("cash", price(1) - 300);
+    press("GaragePanel/PlayButton");
+    EXPECT_EQ(notice(), "Locked: you need $ 300 more to buy this car");
+    prefs->setInt("cash", price(1));
+    press("GaragePanel/PlayButton");
+    EXPECT_EQ(notice(), "Locked: tap BUY to unlock this car");
+    EXPECT_EQ(panels().prevState, eMenuPanelState::GaragePanel);
+    run(3.0);
+    EXPECT_FALSE(shown("MenuCanvas/PlayerNotice/Box"));
 }
 
 TEST_F(Garage, ALockedVehicleCannotBePlayedEvenAfterTheGarageIsLeftAndEnteredAgain) {
