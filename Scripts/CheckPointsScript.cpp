@@ -5,6 +5,7 @@
 #include "Scripts/EventManager.h"
 #include "Scripts/LevelEndGate.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
 
 CheckPointsScript::CheckPointsScript() { bind("LevelComplete", &CheckPointsScript::LevelComplete); }
 
@@ -56,4 +57,4 @@ void CheckPointsScript::OnTriggerEnter(engine::SceneObject& other) {
     }
 }
 
-void CheckPointsScript::LevelComplete() { LevelEndGate::finishCompletion(); }
+void CheckPointsScript::LevelComplete() { LevelEndGate::finishCompletion(engine().get<engine::PrefsStore>()); }

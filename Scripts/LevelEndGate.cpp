@@ -2,6 +2,7 @@
 
 #include "Scripts/Constants.h"
 #include "Scripts/EventManager.h"
+#include "platform/prefs/PrefsBatch.h"
 
 bool LevelEndGate::claimFailure() {
     if (Constants::levelOver || state_ != State::Open) return false;
@@ -36,7 +37,7 @@ void LevelEndGate::cancelCompletion() {
     }
 }
 
-void LevelEndGate::finishCompletion() {
+void LevelEndGate::finishCompletion(engine::PrefsStore& prefs) {
     if (state_ != State::CompletionPending) return;
     state_ = State::Ended;
     bool timedOut = timedOutWhilePending_;
@@ -44,8 +45,10 @@ void LevelEndGate::finishCompletion() {
     if (Constants::levelOver) return;
     if (timedOut)
         EventManager::GameTimeUpEvent.raise();
-    else
+    else {
+        engine::PrefsBatch completion(prefs);
         EventManager::GameCompleteEvent.raise();
+    }
 }
 
 bool LevelEndGate::completionPending() { return state_ == State::CompletionPending; }

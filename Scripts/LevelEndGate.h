@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class PrefsStore;
+}
+
 /// Every end of a level passes through here before its event is raised, so that a level ends once until a
 /// continue resumes it. A vehicle is several colliders and each enters a volume on its own; without the
 /// gate one pass through the finish would complete the level once per collider. The first end wins: while
@@ -23,8 +27,10 @@ public:
     /// The pending completion was called off (the vehicle left the bay); the level is open again.
     static void cancelCompletion();
     /// The pending completion falls due: raises GameCompleteEvent, or GameTimeUpEvent when the clock ran
-    /// out meanwhile; nothing when no completion is pending or the level was ended another way.
-    static void finishCompletion();
+    /// out meanwhile; nothing when no completion is pending or the level was ended another way. All that
+    /// the listeners store for the completion (level, unlock, cash, best time, stars) is saved as one
+    /// batch, so a game killed half-way through pays nothing rather than part.
+    static void finishCompletion(engine::PrefsStore& prefs);
 
     static bool completionPending();
     /// A continue resumes the level: it may end again, and it is no longer over.

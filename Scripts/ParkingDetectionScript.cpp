@@ -133,7 +133,9 @@ void ParkingDetectionScript::OnCollisionEnter(engine::SceneObject& other) {
     }
 }
 
-void ParkingDetectionScript::GameCompleteDelay() { LevelEndGate::finishCompletion(); }
+void ParkingDetectionScript::GameCompleteDelay() {
+    LevelEndGate::finishCompletion(engine().get<engine::PrefsStore>());
+}
 
 void ParkingDetectionScript::inspect(engine::InspectFields& out) const {
     out.emplace_back("counter", counterText(counter));

@@ -1,7 +1,5 @@
 #include "app/commands/PrefsCommands.h"
 
-#include <optional>
-
 #include "platform/prefs/PrefsStore.h"
 
 namespace app {
@@ -20,12 +18,6 @@ std::string formatValue(const engine::PrefsEntry& entry) {
 // The store keeps an unsaved value for the session; the console still says it was not saved.
 void requireSaved(bool saved, const std::string& key) {
     if (!saved) throw CommandError("'" + key + "' is kept for this session only: it could not be saved (see the log)");
-}
-
-std::optional<engine::PrefsEntry> entryFor(const engine::PrefsStore& store, const std::string& key) {
-    for (const auto& entry : store.entries())
-        if (entry.key == key) return entry;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -51,7 +43,7 @@ void addPrefsCommands(Console& console, engine::Engine& engine) {
             requireSaved(store.setFloat(args[1], value), args[1]);
         } else if (verb == "get") {
             need(2);
-            auto entry = entryFor(store, args[1]);
+            auto entry = store.entry(args[1]);
             out(entry ? args[1] + " = " + formatValue(*entry) : args[1] + " absent");
         } else if (verb == "dump") {
             need(1);

@@ -23,7 +23,7 @@ struct PrefsEntry {
 /// reading a key as the other type finds nothing, so the caller's default comes back. Every write is
 /// stored at once; the game never needs to flush. A write tells whether it was saved: a store that
 /// cannot save keeps the value for the session all the same. NaN has no stored form: setFloat(key, NaN)
-/// leaves the key as it was and reports it not saved.
+/// leaves the key as it was and reports it not saved. Writes that belong together go in a PrefsBatch.
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
@@ -35,6 +35,13 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0.0f) const {
         const auto value = find(key, PrefsEntry::Type::Float);
         return value ? static_cast<float>(*value) : defaultValue;
+    }
+
+    /// What `key` holds, whatever its type; found by key, without listing the other entries.
+    std::optional<PrefsEntry> entry(std::string_view key) const {
+        for (const auto type : {PrefsEntry::Type::Int, PrefsEntry::Type::Float})
+            if (const auto value = find(key, type)) return PrefsEntry{std::string(key), type, *value};
+        return std::nullopt;
     }
 
     /// True when the value was saved; false when it is kept for this session only (or, for NaN, not at all).
@@ -55,6 +62,11 @@ public:
     virtual void syncToDisk() {}
 
 private:
+    friend class PrefsBatch;
+    /// A batch opens (PrefsBatch); batches nest, and only the outermost one's end saves.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+
     /// The value when `key` holds one of `type`.
     virtual std::optional<double> find(std::string_view key, PrefsEntry::Type type) const = 0;
     /// `value` is exactly an int for Type::Int, exactly a float for Type::Float. True when saved.

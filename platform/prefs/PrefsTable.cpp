@@ -65,6 +65,10 @@ PrefsTable::Opened PrefsTable::open(const std::string& path, SqliteDb::Access ac
     if (writable && db.readOnly()) return {nullptr, Health::Unavailable, "the file is read-only"};
     Examined found;
     if (auto problem = examine(db, found)) return std::move(*problem);
+    // The file could be opened for writing, yet reading its header made SQLite refuse every write: the
+    // header names a write version SQLite does not know, and the store could never save again.
+    if (writable && db.readOnly())
+        return {nullptr, Health::Damaged, "its header forbids writing (an unknown file format write version)"};
 
     Opened opened;
     if (writable) {
@@ -118,9 +122,12 @@ std::optional<PrefsTable::Opened> PrefsTable::examine(const SqliteDb& db, Examin
     if (applicationId != 0 && !found.marked)
         return Opened{nullptr, Health::Foreign, "it belongs to another program (application id " +
                                                     std::to_string(applicationId) + ")"};
-    if (found.marked && version != kStoreVersion)
+    if (found.marked && version > kStoreVersion)
         return Opened{nullptr, Health::Unavailable,
                       "made by a newer version of the game (store version " + std::to_string(version) + ")"};
+    // No build ever wrote a version below the first one: the mark and the version are set together.
+    if (found.marked && version < kStoreVersion)
+        return Opened{nullptr, Health::Damaged, "store version " + std::to_string(version) + ", which no build writes"};
     if (schema.empty()) return std::nullopt;  // a new file: the table is made next
     const bool storeTableOnly =
         schema.size() == 1 && schema[0].type == "table" && schema[0].name == "prefs" && schema[0].sql == tableSql();
@@ -140,11 +147,27 @@ std::optional<PrefsTable::Opened> PrefsTable::examine(const SqliteDb& db, Examin
 }
 
 PrefsTable::Opened PrefsTable::refusal(const SqliteDb& db) {
-    const int code = db.errorCode();
-    // Only these say something about the bytes in the file. A full disk, an I/O error, a missing
-    // permission or a lock says nothing about them; moving the file aside for those would hide good progress.
-    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-    return {nullptr, damaged ? Health::Damaged : Health::Unavailable, db.errorMessage()};
+    // These say nothing about the bytes in the file: a full disk, an I/O error, a missing permission, a
+    // lock, memory. Moving the file aside for those would hide good progress. Any other refusal comes
+    // from what the file holds (corrupt pages, not a database, an unsupported schema format), and a file
+    // that is kept for it would refuse every start.
+    switch (db.errorCode()) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_NOLFS:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+        case SQLITE_INTERRUPT:
+            return {nullptr, Health::Unavailable, db.errorMessage()};
+        default:
+            return {nullptr, Health::Damaged, db.errorMessage()};
+    }
 }
 
 std::string PrefsTable::enableWriteAheadLog() {
@@ -237,14 +260,32 @@ void PrefsTable::write(std::string_view key, PrefsEntry::Type type, double value
 }
 
 void PrefsTable::writeAll(const std::vector<PrefsEntry>& entries) {
-    if (!db_.exec("BEGIN IMMEDIATE")) fail();
+    if (inTransaction()) {
+        for (const auto& entry : entries) write(entry.key, entry.type, entry.value);
+        return;
+    }
+    begin();
     try {
         for (const auto& entry : entries) write(entry.key, entry.type, entry.value);
-        if (!db_.exec("COMMIT")) fail();
+        commit();
     } catch (const std::runtime_error&) {
-        db_.exec("ROLLBACK");
+        rollback();
         throw;
     }
+}
+
+void PrefsTable::begin() {
+    // IMMEDIATE takes the write lock now: a batch never finds out at its first write that another
+    // connection holds the file.
+    if (!db_.exec("BEGIN IMMEDIATE")) fail();
+}
+
+void PrefsTable::commit() {
+    if (!db_.exec("COMMIT")) fail();
+}
+
+void PrefsTable::rollback() {
+    if (inTransaction()) db_.exec("ROLLBACK");
 }
 
 void PrefsTable::removeAll() {

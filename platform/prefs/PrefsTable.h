@@ -34,7 +34,7 @@ public:
         std::string problem;                ///< why not usable; for a usable file, a note worth a warning
     };
 
-    static constexpr const char* kInMemory = ":memory:";
+    static constexpr const char* kInMemory = SqliteDb::kInMemory;
 
     /// Opens the file, checks it, and readies it for use; read-write access creates and marks a missing
     /// file. A file that fails the checks has not been written to. Read-only access only ever serves
@@ -45,8 +45,14 @@ public:
     bool contains(std::string_view key) const;
     std::vector<PrefsEntry> all() const;
     void write(std::string_view key, PrefsEntry::Type type, double value);
-    /// Writes all the entries in one transaction: either all are stored or none.
+    /// Writes all the entries in one transaction, the open one or one of their own: either all are stored
+    /// or none.
     void writeAll(const std::vector<PrefsEntry>& entries);
+    /// A transaction that holds the writes until commit(); rollback() drops them.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return db_.inTransaction(); }
     void removeAll();
     /// Copies the write-ahead log into the main file and syncs both, so that what is stored survives a
     /// power cut too.

@@ -8,12 +8,13 @@ namespace engine {
 
 namespace {
 
-// A path becomes a file: URI only to carry the read-only options; every byte that could end the path
-// or start a parameter (?, #, %) is escaped, so no folder name can add options of its own.
+// Every path reaches SQLite as a file: URI with every byte that could end the path or start a parameter
+// (?, #, %, :) escaped: handed over raw, a folder named "file:saves?mode=memory" would be parsed for
+// options of its own. An absolute path gets an empty authority, so "//host/x" stays a path.
 std::string fileUri(std::string_view path, std::string_view options) {
     constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                            '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    std::string uri = "file:";
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -37,7 +38,11 @@ SqliteDb::SqliteDb(const std::string& path, Access access) {
     int rc = SQLITE_OK;
     switch (access) {
         case Access::ReadWrite:
-            rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            // ":memory:" is SQLite's own name for a private database, never a file.
+            rc = path == kInMemory ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                                   : sqlite3_open_v2(fileUri(path, "mode=rwc").c_str(), &db,
+                                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                                                     nullptr);
             break;
         case Access::ReadOnly:
             rc = sqlite3_open_v2(fileUri(path, "mode=ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
@@ -60,6 +65,8 @@ bool SqliteDb::readOnly() const { return db_ && sqlite3_db_readonly(db_.get(), "
 int SqliteDb::errorCode() const { return db_ ? sqlite3_errcode(db_.get()) & 0xff : SQLITE_NOMEM; }
 
 std::string SqliteDb::errorMessage() const { return db_ ? sqlite3_errmsg(db_.get()) : "out of memory"; }
+
+bool SqliteDb::inTransaction() const { return db_ && sqlite3_get_autocommit(db_.get()) == 0; }
 
 bool SqliteDb::exec(const char* sql) {
     return db_ && sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;

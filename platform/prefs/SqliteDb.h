@@ -20,7 +20,9 @@ public:
                     ///< when the folder cannot be written at all
     };
 
-    /// Opens `path`; ":memory:" gives a private in-memory database. isOpen() and errorMessage() tell
+    static constexpr const char* kInMemory = ":memory:";
+
+    /// Opens `path`; kInMemory gives a private in-memory database. isOpen() and errorMessage() tell
     /// how that went.
     explicit SqliteDb(const std::string& path, Access access = Access::ReadWrite);
 
@@ -31,6 +33,8 @@ public:
     int errorCode() const;
     std::string errorMessage() const;
 
+    /// True while a transaction begun with BEGIN is open.
+    bool inTransaction() const;
     /// Runs SQL that has no parameters and whose rows, if any, are not needed.
     bool exec(const char* sql);
     SqliteStatement prepare(std::string_view sql) const;

@@ -1,5 +1,6 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
+#include <array>
 #include <chrono>
 #include <new>
 #include <stdexcept>
@@ -24,18 +25,61 @@ bool nothingAt(const fs::path& path) {
     return fs::symlink_status(path, error).type() == fs::file_type::not_found;
 }
 
+// SQLite opens the file and its companions by name, and opening a named pipe blocks until someone
+// writes to it: anything found at one of these names is looked at, without opening it, first.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+/// What a path names, links followed, or why that cannot be told ("" when it can).
+struct Look {
+    fs::file_type type = fs::file_type::none;
+    std::string problem;
+};
+
+Look lookAt(const fs::path& path, bool followLinks) {
+    std::error_code error;
+    const auto status = followLinks ? fs::status(path, error) : fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::none) return {status.type(), error.message()};
+    return {status.type(), {}};
+}
+
+const char* kindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "a device";
+        default:
+            return "something else";
+    }
+}
+
 /// Why the file cannot be reached when the reason lies beside it rather than in it.
 std::string obstacle(const fs::path& file) {
+    const Look own = lookAt(file, false);
+    if (!own.problem.empty()) return "cannot look at it: " + own.problem;
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(file, error)) && fs::status(file, error).type() == fs::file_type::not_found)
+    if (own.type == fs::file_type::symlink && lookAt(file, true).type == fs::file_type::not_found)
         return "it is a link to '" + fs::read_symlink(file, error).string() + "', which is missing";
-    for (const char* companion : {"-wal", "-shm"}) {
+    for (const char* companion : kCompanions) {
         const auto path = withSuffix(file, companion);
-        const auto type = fs::symlink_status(path, error).type();
-        if (type != fs::file_type::not_found && type != fs::file_type::regular)
+        const Look look = lookAt(path, true);
+        if (!look.problem.empty()) return "cannot look at its '" + path.filename().string() + "': " + look.problem;
+        if (look.type != fs::file_type::not_found && look.type != fs::file_type::regular)
             return "something that is not a file is in the way of its '" + path.filename().string() + "'";
     }
     return {};
+}
+
+/// True when SQLite may open the companions: each is a plain file or missing.
+bool companionsAreFiles(const fs::path& file) {
+    for (const char* companion : kCompanions) {
+        const auto type = lookAt(withSuffix(file, companion), true).type;
+        if (type != fs::file_type::not_found && type != fs::file_type::regular) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,8 +100,14 @@ bool SqlitePrefsStore::persistent() const {
 
 void SqlitePrefsStore::openFile() {
     using Health = PrefsTable::Health;
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(file_, error))) return setAside("a directory is in the way", false);
+    const Look own = lookAt(file_, false);
+    if (own.type == fs::file_type::directory) return setAside("a directory is in the way", false);
+    // A named pipe or a device in the store's place holds no progress; opening it would block or write
+    // nowhere. Renaming moves it (or the link to it) aside without opening it.
+    if (const Look target = lookAt(file_, true); target.problem.empty() && target.type != fs::file_type::regular &&
+                                                 target.type != fs::file_type::not_found &&
+                                                 target.type != fs::file_type::directory)
+        return setAside(std::string("something that is not a file is in the way: ") + kindOf(target.type), false);
     // A link whose target is missing may point at a drive or a synced folder that is not there right now;
     // following it would make a new file in its place.
     if (auto blocked = obstacle(file_); !blocked.empty()) return playFromWhatCanBeRead(blocked);
@@ -112,7 +162,10 @@ void SqlitePrefsStore::playFromWhatCanBeRead(const std::string& problem) {
     // works even in a folder that cannot be written.
     std::vector<PrefsEntry> entries;
     bool read = false;
+    const bool companionsSafe = companionsAreFiles(file_);
     for (const auto access : {SqliteDb::Access::ReadOnly, SqliteDb::Access::Snapshot}) {
+        // Only the snapshot leaves the companions alone.
+        if (access == SqliteDb::Access::ReadOnly && !companionsSafe) continue;
         auto opened = PrefsTable::open(file_.string(), access);
         if (!opened.table) continue;
         try {
@@ -147,6 +200,10 @@ bool SqlitePrefsStore::change(const std::string& what, Apply apply) {
     std::lock_guard lock(mutex_);
     try {
         followReplacedFile();
+        if (batchDepth_ > 0) {
+            if (!table_->inTransaction()) table_->begin();
+            batched_.emplace_back(apply);
+        }
         if (!persistent_) {
             apply(*table_);
             return false;
@@ -155,23 +212,47 @@ bool SqlitePrefsStore::change(const std::string& what, Apply apply) {
             apply(*table_);
             return true;
         } catch (const std::runtime_error& e) {
-            std::vector<PrefsEntry> kept;
-            try {
-                kept = table_->all();
-            } catch (const std::runtime_error&) {
-                // What could not be read stays in the file; the session goes on from its own changes.
-            }
-            table_.reset();
-            openSessionOnly(kept);
-            log_.error("prefs: could not save " + what + " to " + where() + " (" + e.what() + ")" + kKept +
-                       "; from now on this session's preferences are kept in memory and not saved");
-            apply(*table_);
+            keepInMemory(what, e.what());
+            // Made again with the rest of the batch.
+            if (batchDepth_ == 0) apply(*table_);
             return false;
         }
     } catch (const std::runtime_error& e) {
         log_.error("prefs: could not keep " + what + ": " + e.what());
         return false;
     }
+}
+
+void SqlitePrefsStore::keepInMemory(const std::string& what, const std::string& why) {
+    std::vector<PrefsEntry> kept;
+    try {
+        table_->rollback();
+        kept = table_->all();
+    } catch (const std::runtime_error&) {
+        // What could not be read stays in the file; the session goes on from its own changes.
+    }
+    table_.reset();
+    openSessionOnly(kept);
+    log_.error("prefs: could not save " + what + " to " + where() + " (" + why + ")" + kKept +
+               "; from now on this session's preferences are kept in memory and not saved");
+    if (batchDepth_ > 0) table_->begin();
+    for (const auto& redo : batched_) redo(*table_);
+}
+
+void SqlitePrefsStore::beginBatch() {
+    std::lock_guard lock(mutex_);
+    if (batchDepth_++ == 0) batched_.clear();
+}
+
+void SqlitePrefsStore::endBatch() {
+    std::lock_guard lock(mutex_);
+    if (--batchDepth_ > 0) return;
+    try {
+        if (table_->inTransaction()) table_->commit();
+    } catch (const std::runtime_error& e) {
+        keepInMemory("a batch of " + std::to_string(batched_.size()) + " changes", e.what());
+    }
+    batched_.clear();
 }
 
 void SqlitePrefsStore::followReplacedFile() {
@@ -187,6 +268,8 @@ void SqlitePrefsStore::followReplacedFile() {
         return openFile();
     }
     openFile();
+    // Within an open batch the session's values join its transaction.
+    if (batchDepth_ > 0) table_->begin();
     table_->writeAll(kept);
     log_.warn("prefs: " + where() + " was deleted or moved while in use; wrote the session's " +
               std::to_string(kept.size()) + " preferences to a new file there");
@@ -220,7 +303,9 @@ void SqlitePrefsStore::refuseNaN(std::string_view key) {
 }
 
 bool SqlitePrefsStore::write(std::string_view key, PrefsEntry::Type type, double value) {
-    return change("'" + std::string(key) + "'", [&](PrefsTable& table) { table.write(key, type, value); });
+    // By value: a batch keeps the change to make it again later.
+    return change("'" + std::string(key) + "'",
+                  [key = std::string(key), type, value](PrefsTable& table) { table.write(key, type, value); });
 }
 
 void SqlitePrefsStore::clear() {
@@ -229,7 +314,8 @@ void SqlitePrefsStore::clear() {
 
 void SqlitePrefsStore::syncToDisk() {
     std::lock_guard lock(mutex_);
-    if (!persistent_) return;
+    // An open batch has nothing in the log yet; its commit comes first.
+    if (!persistent_ || batchDepth_ > 0) return;
     try {
         table_->checkpoint();
     } catch (const std::runtime_error& e) {

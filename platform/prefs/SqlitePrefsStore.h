@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/FileIdentity.h"
@@ -25,7 +27,7 @@ class PrefsTable;
 /// A write that fails later keeps its value for the session the same way, with one log line, and reports
 /// itself not saved. The file's identity is checked before every write: a file deleted while in use is
 /// recreated with the session's values; a file replaced by another is used as found, and the old
-/// file's log is never carried over to it.
+/// file's log is never carried over to it. A batch is one transaction on the file.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
@@ -48,6 +50,8 @@ private:
     std::optional<double> find(std::string_view key, PrefsEntry::Type type) const override;
     bool write(std::string_view key, PrefsEntry::Type type, double value) override;
     void refuseNaN(std::string_view key) override;
+    void beginBatch() override;
+    void endBatch() override;
 
     /// Opens the file at file_, moving it aside first when it is damaged or foreign; logs at most one line.
     void openFile();
@@ -60,6 +64,9 @@ private:
     /// values read so far and the change is made there. True when the change was saved.
     template <class Apply>
     bool change(const std::string& what, Apply apply);
+    /// The file refused a change (or the batch's commit): the session goes on in memory from what the
+    /// file held before, with the open batch's changes made again there.
+    void keepInMemory(const std::string& what, const std::string& why);
     void followReplacedFile();
     /// Closes a file that is no longer at file_ without folding its log into anything, and removes its
     /// log and index from beside file_ so that whatever is there now never reads them.
@@ -70,6 +77,9 @@ private:
     Log& log_;
     mutable std::mutex mutex_;
     std::unique_ptr<PrefsTable> table_;
+    int batchDepth_ = 0;
+    /// The open batch's changes, in order, to be made again in memory should the file refuse them.
+    std::vector<std::function<void(PrefsTable&)>> batched_;
     bool persistent_ = false;
     std::optional<FileIdentity> identity_;
     std::optional<FileIdentity> logIdentity_;

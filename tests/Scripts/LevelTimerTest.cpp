@@ -85,7 +85,7 @@ TEST_F(LevelTimer, TheClockStopsAtZeroWhileGameTimeRunsOnAfterTheRunOut) {
     frames(60 * 4);
     EXPECT_EQ(label->text, "00 : 00");
     EXPECT_EQ(Timer::sec, 0.0f) << "the reward reads no negative seconds";
-    LevelEndGate::finishCompletion();
+    LevelEndGate::finishCompletion(prefs);
     EXPECT_EQ(hub->count("GameTimeUpEvent"), 1);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -88,6 +89,15 @@ const OutOfReachCase kOutOfReach[] = {
      [](const Scene& s) { fs::rename(s.dir / "drive-unplugged", s.dir / "drive"); }, false, "which is missing"},
     {"DirectoryWhereTheLogGoes", [](const Scene& s) { fs::create_directory(fs::path(s.file) += "-wal"); },
      [](const Scene& s) { fs::remove(fs::path(s.file) += "-wal"); }, true, "in the way of its 'prefs.sqlite-wal'"},
+    {"PipeWhereTheLogGoes", [](const Scene& s) { mkfifo((fs::path(s.file) += "-wal").c_str(), 0600); },
+     [](const Scene& s) { fs::remove(fs::path(s.file) += "-wal"); }, true, "in the way of its 'prefs.sqlite-wal'"},
+    {"PipeWhereTheLogIndexGoes", [](const Scene& s) { mkfifo((fs::path(s.file) += "-shm").c_str(), 0600); },
+     [](const Scene& s) { fs::remove(fs::path(s.file) += "-shm"); }, true, "in the way of its 'prefs.sqlite-shm'"},
+    {"PipeWhereTheJournalGoes", [](const Scene& s) { mkfifo((fs::path(s.file) += "-journal").c_str(), 0600); },
+     [](const Scene& s) { fs::remove(fs::path(s.file) += "-journal"); }, true,
+     "in the way of its 'prefs.sqlite-journal'"},
+    {"DataFolderThatCannotBeSearched", [](const Scene& s) { fs::permissions(s.dir, fs::perms::owner_read); },
+     [](const Scene& s) { fs::permissions(s.dir, fs::perms::owner_all); }, false, "Permission denied"},
     {"MadeByANewerVersion", [](const Scene& s) { prefstest::RawSqlite(s.file).exec("PRAGMA user_version = 2"); },
      [](const Scene& s) { prefstest::RawSqlite(s.file).exec("PRAGMA user_version = 1"); }, false,
      "newer version of the game"},

@@ -17,6 +17,7 @@ namespace prefstest {
 /// did; the result is that text, or why the child could not report.
 inline std::string runUnprivileged(const std::filesystem::path& workDir, const std::function<std::string()>& body) {
     constexpr uid_t kNobody = 65534;
+    constexpr unsigned kHangSeconds = 120;
     const bool root = geteuid() == 0;
     if (root && chown(workDir.c_str(), kNobody, kNobody) != 0) return "cannot hand " + workDir.string() + " to nobody";
     int pipeEnds[2];
@@ -24,6 +25,8 @@ inline std::string runUnprivileged(const std::filesystem::path& workDir, const s
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
+        // A body that hangs (a file that blocks when opened) fails its test instead of stalling the suite.
+        alarm(kHangSeconds);
         std::string report;
         if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
             report = "cannot become nobody";
