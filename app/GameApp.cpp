@@ -70,21 +70,29 @@ GameApp::GameApp(const GameOptions& options)
       log_(options.headless ? engine::Log::Echo::Stderr : engine::Log::Echo::Stdout) {
     // The prover plays every level from a clean slate and must leave the player's progress alone.
     if (options_.proveLevels) options_.inMemoryPrefs = true;
+    // A throwaway store with no folder named for it leaves nothing on disk: no log file, no analytics,
+    // no player id, no caches. The player's own folder is not even created.
+    const bool diskless = options_.inMemoryPrefs && options_.dataDir.empty();
     try {
-        dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(kGameName) : options_.dataDir;
-        dataDirProblem_ = engine::prepareDataDir(dataDir_);
+        if (!diskless) {
+            dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(kGameName) : options_.dataDir;
+            dataDirProblem_ = engine::prepareDataDir(dataDir_);
+        }
     } catch (const std::runtime_error& e) {
         dataDirProblem_ = e.what();
     }
     // Without a folder the game still plays; only what it would keep there is lost, and it says so.
     if (!dataDirProblem_.empty())
         log_.error(dataDirProblem_ + "; progress will not be saved this session");
-    else if (!log_.openFile((dataDir_ / (std::string(kGameName) + ".log")).string()))
-        log_.warn("cannot open the log file in " + dataDir_.string());
+    else if (const auto file = dataDir_ / (std::string(kGameName) + ".log"); !dataDir_.empty())
+        if (const std::string problem = log_.openFile(file); !problem.empty())
+            log_.warn("cannot open the log file '" + file.string() + "' (" + problem + ")");
     if (!options_.contentDir.empty()) ContentDir::use(options_.contentDir);
     log_.write("content: " + ContentDir::current().string());
     engine_ = std::make_unique<engine::Engine>(log_);
     console_ = std::make_unique<Console>([this](const std::string& line) {
+        // The log's lines so far come first, in the window where both go to the same stream.
+        log_.flush();
         printLine(line);
         overlay_->appendOutput(line);
     });
@@ -200,7 +208,9 @@ void GameApp::installAudio() {
     if (options_.headless)
         engine::StandardClips::addSilentTo(audio);
     else if (dataDirProblem_.empty())
-        engine::StandardClips::addTo(audio, engine::ClipCache(dataDir_ / "clips", engine::StandardClips::kRecipeVersion),
+        engine::StandardClips::addTo(audio,
+                                     engine::ClipCache(dataDir_.empty() ? dataDir_ : dataDir_ / "clips",
+                                                       engine::StandardClips::kRecipeVersion),
                                      log_);
     else
         engine::StandardClips::addTo(audio);

@@ -1,6 +1,5 @@
 #include "platform/analytics/EventFileSink.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,35 +9,31 @@
 
 namespace engine::analytics {
 
-EventFileSink::~EventFileSink() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 void EventFileSink::dropped(const std::string& reason) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.close();
     if (dropReported_) return;
     dropReported_ = true;
-    log_.warn("analytics: cannot write " + file_.string() + " (" + reason +
+    log_.warn("analytics: cannot write " + path_.string() + " (" + reason +
               "); events are dropped, and this is the only notice for this session");
 }
 
 bool EventFileSink::append(const std::string& line) {
-    if (fd_ < 0) {
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0) {
-            dropped(std::strerror(errno));
+    if (!file_.isOpen()) {
+        file_ = RegularFile::open(path_, RegularFile::Mode::Append);
+        if (!file_.isOpen()) {
+            dropped(file_.problem());
             return false;
         }
     }
+    const int fd = file_.fd();
     std::string record = line + "\n";
-    ssize_t written = ::write(fd_, record.data(), record.size());
+    ssize_t written = ::write(fd, record.data(), record.size());
     if (written != static_cast<ssize_t>(record.size())) {
         int error = written < 0 ? errno : ENOSPC;
         // A partial line would break the file for every reader; cut it back off.
         if (written > 0) {
-            off_t end = ::lseek(fd_, 0, SEEK_END);
-            if (end >= written && ::ftruncate(fd_, end - written) != 0) {
+            off_t end = ::lseek(fd, 0, SEEK_END);
+            if (end >= written && ::ftruncate(fd, end - written) != 0) {
                 // Nothing more can be done about a file that refuses to shrink.
             }
         }
@@ -49,10 +44,9 @@ bool EventFileSink::append(const std::string& line) {
 }
 
 void EventFileSink::clear() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    int fd = ::open(file_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd >= 0) ::close(fd);
+    file_.close();
+    // Emptied where it is; nothing is made where there was none.
+    if (std::filesystem::is_regular_file(path_)) RegularFile::open(path_, RegularFile::Mode::Replace);
 }
 
 }  // namespace engine::analytics

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/RegularFile.h"
+
 namespace engine {
 class Log;
 }
@@ -15,8 +17,7 @@ namespace engine::analytics {
 /// Used from one thread at a time.
 class EventFileSink {
 public:
-    EventFileSink(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
-    ~EventFileSink();
+    EventFileSink(std::filesystem::path file, Log& log) : path_(std::move(file)), log_(log) {}
     EventFileSink(const EventFileSink&) = delete;
     EventFileSink& operator=(const EventFileSink&) = delete;
 
@@ -28,9 +29,9 @@ public:
 private:
     void dropped(const std::string& reason);
 
-    std::filesystem::path file_;
+    std::filesystem::path path_;
     Log& log_;
-    int fd_ = -1;
+    RegularFile file_;
     bool dropReported_ = false;
 };
 

@@ -38,7 +38,7 @@ JsonlAnalyticsService::JsonlAnalyticsService(Engine& engine, AnalyticsSettings s
       settings_(settings),
       file_(dataDir / kFileName),
       collecting_(settings.collectionEnabledAtStart),
-      sink_(std::make_shared<EventFileSink>(file_, engine.log())) {}
+      sink_(dataDir.empty() ? nullptr : std::make_shared<EventFileSink>(file_, engine.log())) {}
 
 void JsonlAnalyticsService::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
     // The check only takes time: it waits on the engine's clock, not on the worker, where the events
@@ -55,7 +55,7 @@ void JsonlAnalyticsService::frameBegin(Engine& /*engine*/) {
 }
 
 void JsonlAnalyticsService::logEvent(const std::string& name, const std::vector<Parameter>& parameters) {
-    if (!collecting_) return;
+    if (!collecting_ || !sink_) return;
     nlohmann::json params = nlohmann::json::array();
     for (const Parameter& p : parameters) params.push_back(parameterJson(p));
     std::string line = nlohmann::json{{"time", utcNow()}, {"event", name}, {"params", params}}.dump();
@@ -73,6 +73,7 @@ void JsonlAnalyticsService::logEvent(const std::string& name, const std::string&
 void JsonlAnalyticsService::logEvent(const std::string& name) { logEvent(name, std::vector<Parameter>{}); }
 
 void JsonlAnalyticsService::resetAnalyticsData() {
+    if (!sink_) return;
     auto sink = sink_;
     worker_.run([sink]() -> BackgroundWorker::Continuation {
         sink->clear();

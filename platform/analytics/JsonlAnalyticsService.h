@@ -25,6 +25,7 @@ class JsonlAnalyticsService : public AnalyticsService, public FrameHooks {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
+    /// An empty `dataDir` keeps no events at all: a session that must leave nothing on disk.
     JsonlAnalyticsService(Engine& engine, AnalyticsSettings settings, const std::filesystem::path& dataDir);
 
     void checkAndFixDependencies(std::function<void(DependencyStatus)> done) override;

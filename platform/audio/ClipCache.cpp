@@ -37,6 +37,7 @@ std::filesystem::path ClipCache::fileOf(const ClipShape& shape) const {
 AudioClip ClipCache::get(const ClipShape& shape, AudioClip (*make)(), Log& log) const {
     // The silence of the shape says what a good file must hold, without synthesising anything, and its
     // buffer, already of that size, is where the file is read.
+    if (folder_.empty()) return make();
     AudioClip clip = ClipSynth::silence(shape);
     if (readInto(shape, clip)) return clip;
     AudioClip made = make();

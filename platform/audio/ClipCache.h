@@ -17,6 +17,7 @@ class Log;
 class ClipCache {
 public:
     /// `recipeVersion`: changes whenever a clip's sound changes, so files of older recipes are not used.
+    /// An empty `folder` keeps nothing: every clip is made anew.
     ClipCache(std::filesystem::path folder, std::uint32_t recipeVersion);
 
     /// The cached clip, or `make()`'s, stored for next time; a store that fails is logged and changes

@@ -104,6 +104,8 @@ void Engine::runFrame(double realSeconds) {
     scenes_->flushDestroys();
     scenes_->flushLoad();
     for (FrameHooks* hooks : services_.hooks()) hooks->frameEnd(*this);
+    // One write of the frame's lines, rather than a system call for each.
+    log_.flush();
 }
 
 SceneObject* findObjectByPath(Engine& engine, const std::string& path) { return engine.scenes().findPath(path); }

@@ -1,33 +1,32 @@
 #include "platform/remoteconfig/ConfigCache.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/JsonText.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine::remoteconfig {
 
 std::optional<nlohmann::json> ConfigCache::load() const {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    JsonText::Parsed parsed = JsonText::parse(text.str());
+    if (file_.empty()) return std::nullopt;
+    RegularFile in = RegularFile::open(file_, RegularFile::Mode::Read);
+    if (!in.isOpen()) return std::nullopt;
+    const std::optional<std::string> text = in.readAll();
+    if (!text) return std::nullopt;
+    JsonText::Parsed parsed = JsonText::parse(*text);
     if (!parsed.value || !parsed.value->is_object()) return std::nullopt;
     return std::move(parsed.value);
 }
 
 bool ConfigCache::store(const nlohmann::json& values, std::string& error) const {
+    if (file_.empty()) return true;
     std::filesystem::path temporary = file_;
     temporary += ".tmp";
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << values.dump();
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string();
+        RegularFile out = RegularFile::open(temporary, RegularFile::Mode::Replace);
+        if (!out.isOpen() || !out.writeAll(values.dump())) {
+            error = "cannot write " + temporary.string() + " (" + out.problem() + ")";
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            // Only a file of ours is removed; whatever else is in the way stays as it was found.
+            if (out.isOpen()) std::filesystem::remove(temporary, ignored);
             return false;
         }
     }

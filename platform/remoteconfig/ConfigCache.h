@@ -12,6 +12,7 @@ namespace engine::remoteconfig {
 /// temporary file and renamed over the old one, so a crash leaves the previous cache or the new one.
 class ConfigCache {
 public:
+    /// An empty `file` keeps nothing: load() finds none and store() has nothing to do.
     explicit ConfigCache(std::filesystem::path file) : file_(std::move(file)) {}
 
     /// The cached values; none when there is no cache or it cannot be read as a JSON object (one written

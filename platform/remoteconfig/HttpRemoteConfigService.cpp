@@ -14,8 +14,8 @@ HttpRemoteConfigService::HttpRemoteConfigService(Engine& engine, RemoteConfigSet
                                                  const std::filesystem::path& dataDir)
     : engine_(engine),
       settings_(std::move(settings)),
-      cache_(dataDir / kCacheFile),
-      identity_(dataDir / kPlayerFile) {
+      cache_(dataDir.empty() ? dataDir : dataDir / kCacheFile),
+      identity_(dataDir.empty() ? dataDir : dataDir / kPlayerFile) {
     // Said once here: every fetch fails the same way, and a game built without a server is not broken.
     if (settings_.url.empty())
         engine_.log().write("remote config: no URL is configured; the switches come from the cache or the defaults");

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kCacheFile = "remoteconfig-cache.json";
     static constexpr const char* kPlayerFile = "remoteconfig-player-id";
 
+    /// An empty `dataDir` keeps neither the player id nor the cache: a session that must leave nothing on disk.
     HttpRemoteConfigService(Engine& engine, RemoteConfigSettings settings, const std::filesystem::path& dataDir);
 
     bool internetAvailable() const override;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <random>
+
+#include "platform/core/RegularFile.h"
 
 namespace engine::remoteconfig {
 
@@ -25,18 +26,17 @@ bool PlayerIdentity::wellFormed(const std::string& id) {
 }
 
 std::optional<std::string> PlayerIdentity::loadOrCreate(std::string& error) const {
-    {
-        std::ifstream in(file_);
-        std::string stored;
-        if (in >> stored && wellFormed(stored)) return stored;
+    if (file_.empty()) return freshId();
+    if (RegularFile in = RegularFile::open(file_, RegularFile::Mode::Read); in.isOpen()) {
+        std::string stored = in.readAll().value_or("");
+        while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
+        if (wellFormed(stored)) return stored;
     }
     // No id yet, or one that was damaged: a new anonymous player.
     std::string id = freshId();
-    std::ofstream out(file_, std::ios::trunc);
-    out << id << "\n";
-    out.flush();
-    if (!out) {
-        error = "cannot store the player id in " + file_.string();
+    RegularFile out = RegularFile::open(file_, RegularFile::Mode::Replace);
+    if (!out.isOpen() || !out.writeAll(id + "\n")) {
+        error = "cannot store the player id in " + file_.string() + " (" + out.problem() + ")";
         return std::nullopt;
     }
     return id;

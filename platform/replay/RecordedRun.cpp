@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -95,25 +96,19 @@ std::string problem(const std::filesystem::path& file, const std::string& what) 
 std::string writeDurably(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
     std::filesystem::path temp = file;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return problem(file, std::string("cannot write: ") + std::strerror(errno));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return problem(file, "cannot write: " + why);
-        }
-        done += static_cast<std::size_t>(n);
+    RegularFile out = RegularFile::open(temp, RegularFile::Mode::Replace);
+    if (!out.isOpen()) return problem(file, "cannot write: " + out.problem());
+    if (!out.writeAll(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        std::string why = out.problem();
+        out.close();
+        ::unlink(temp.c_str());
+        return problem(file, "cannot write: " + why);
     }
-    bool synced = ::fsync(fd) == 0;
+    bool synced = ::fsync(out.fd()) == 0;
     std::string why = synced ? "" : std::strerror(errno);
-    if (::close(fd) != 0 && synced) {
+    if (!out.close() && synced) {
         synced = false;
-        why = std::strerror(errno);
+        why = out.problem();
     }
     if (!synced || std::rename(temp.c_str(), file.c_str()) != 0) {
         if (why.empty()) why = std::strerror(errno);
@@ -151,12 +146,17 @@ std::string RecordedRun::save(const std::filesystem::path& file) const {
 }
 
 std::optional<RecordedRun> RecordedRun::load(const std::filesystem::path& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = problem(file, "none yet");
+    RegularFile in = RegularFile::open(file, RegularFile::Mode::Read);
+    if (!in.isOpen()) {
+        why = problem(file, in.missing() ? "none yet" : "cannot read: " + in.problem() + "; ignored");
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> read = in.readAll();
+    if (!read) {
+        why = problem(file, "cannot read: " + in.problem() + "; ignored");
+        return std::nullopt;
+    }
+    const std::vector<unsigned char> bytes(read->begin(), read->end());
     if (bytes.size() < kHeaderBytes || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
         why = problem(file, "not a ghost file, ignored");
         return std::nullopt;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -8,6 +11,7 @@
 
 #include "app/GameApp.h"
 #include "app/SaveNotice.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/RenderSystem.h"
 #include "tests/prefs/FileBytes.h"
@@ -98,6 +102,80 @@ TEST(GameDataFolderUsable, ShowsNoNoticeAndSavesWrites) {
     game.engine().runFrame(1.0 / 60.0);
     EXPECT_FALSE(noticeShown(game));
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+}
+
+/// Every file and folder below `dir`, as paths relative to it.
+std::string everythingIn(const fs::path& dir) {
+    std::string found;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        found += fs::relative(entry.path(), dir).string() + " ";
+    return found;
+}
+
+TEST(GameDataFolderMemoryPrefs, WithoutADataDirLeavesNothingOnDiskAndWithOneKeepsItsLogThere) {
+    prefstest::TempDir dir;
+    const std::string findings = prefstest::runUnprivileged(dir.path(), [&] {
+        prefstest::Findings check;
+        // Anything written relative to the working folder would land here too.
+        fs::create_directory(dir / "work");
+        if (chdir((dir / "work").c_str()) != 0) return std::string("cannot enter the work folder");
+        setenv("HOME", (dir / "home").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        for (const bool withDataDir : {false, true}) {
+            {
+                app::GameOptions options;
+                options.headless = true;
+                options.inMemoryPrefs = true;
+                if (withDataDir) options.dataDir = dir / "named";
+                app::GameApp game(options);
+                engine::Engine& engine = game.engine();
+                // The splash starts every service: analytics, the anonymous sign-in, the remote fetch.
+                engine.loadSceneNow(0);
+                for (int frame = 0; frame < 60 * 16; ++frame) engine.runFrame(1.0 / 60.0);
+                engine.log().write("a line for the log file");
+            }
+            if (!withDataDir) {
+                check.expect(everythingIn(dir.path()) == "work ", "written: " + everythingIn(dir.path()));
+            } else {
+                check.expect(fs::is_regular_file(dir / "named" / "stuntpark.log"), "no log in the named folder");
+                check.expect(!fs::exists(dir / "named" / "prefs.sqlite"), "a store file in the named folder");
+            }
+        }
+        return check.text();
+    });
+    EXPECT_EQ(findings, "");
+}
+
+TEST(GameDataFolderPipes, ANamedPipeInPlaceOfEveryFileTheGameKeepsHangsNothing) {
+    prefstest::TempDir dir;
+    const std::string findings = prefstest::runUnprivileged(dir.path(), [&] {
+        prefstest::Findings check;
+        const fs::path data = dir / "data";
+        fs::create_directory(data);
+        for (const char* name : {"prefs.sqlite", "stuntpark.log", "analytics.jsonl", "remoteconfig-cache.json",
+                                 "remoteconfig-player-id", "ghost-level01-day.bin", "ghost-level01-night.bin"})
+            if (mkfifo((data / name).c_str(), 0600) != 0) return "cannot make a pipe for " + std::string(name);
+        {
+            app::GameOptions options;
+            options.headless = true;
+            options.dataDir = data;
+            app::GameApp game(options);
+            engine::Engine& engine = game.engine();
+            // Splash to menu starts every service; the level reads its ghost; leaving ends the services.
+            engine.loadSceneNow(0);
+            for (int frame = 0; frame < 60 * 16; ++frame) engine.runFrame(1.0 / 60.0);
+            engine.loadSceneNow(2);
+            for (int frame = 0; frame < 60; ++frame) engine.runFrame(1.0 / 60.0);
+            engine.get<engine::analytics::AnalyticsService>().logEvent("after_the_level");
+            engine.runFrame(1.0 / 60.0);
+            check.expect(engine.get<engine::PrefsStore>().setInt("cash", 10), "the store does not save");
+            check.expect(engine.log().contains("cannot open the log file '" + (data / "stuntpark.log").string() + "'"),
+                         "no line says the log file cannot be opened");
+        }
+        check.expect(fs::is_fifo(data / "stuntpark.log"), "the pipe where the log goes was replaced");
+        return check.text();
+    });
+    EXPECT_EQ(findings, "");
 }
 
 }  // namespace
