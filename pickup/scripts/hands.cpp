@@ -50,17 +50,28 @@ void hands::Start() {
     keep(leftIkTarget5, leftHandDefaulRot5, leftHandDefaultPos5);
 }
 
+int hands::stretchOf(float s) {
+    // The angles at which a step of the right or the left hand starts or stops acting (one side mirrors
+    // the other), from the centre out.
+    static constexpr float kBorders[] = {60.0f, 90.0f, 110.0f, 150.0f, 190.0f, 200.0f};
+    int stretch = 0;
+    for (const float border : kBorders) stretch += (s > border ? 1 : 0) - (s < -border ? 1 : 0);
+    return stretch;
+}
+
 void hands::Update() {
     const engine::Input* input = engine().find<engine::Input>();
     float axis = input ? input->axis("Horizontal") : 0.0f;
     steerangle = axis * 360.0f;
     steeringWheel->transform().setLocalRotation(euler(0.0f, axis * 100.0f, 0.0f));
-    // A line a frame would bury the log; a line per change of angle tells the same story.
-    if (!logged_ || steerangle != loggedAngle_) {
+    // An analog wheel moves a little every frame, so a line per new angle is a line per frame. The
+    // hands only change what they do where a hand lets go or grips again: a line when the wheel enters
+    // another stretch between those angles tells the same story.
+    if (const int stretch = stretchOf(steerangle); !logged_ || stretch != loggedStretch_) {
         logLine_.assign("steer angle = ");
         logLine_ += engine::formatShortest(steerangle);
         engine().log().write(logLine_);
-        loggedAngle_ = steerangle;
+        loggedStretch_ = stretch;
         logged_ = true;
     }
     steerangle = std::clamp(steerangle, -340.0f, 340.0f);

@@ -44,10 +44,14 @@ public:
     void inspect(engine::InspectFields& out) const override;
 
 private:
+    /// Which stretch of the wheel's travel the angle `s` is in, counted from the centre: the same number
+    /// for every angle at which the hands follow the same steps. -6 .. 6.
+    static int stretchOf(float s);
     void rightHand(float s);
     void leftHand(float s);
 
-    float loggedAngle_ = 0.0f;
+    /// Which of the hand-over-hand stretches the wheel was in at the last line (see stretchOf).
+    int loggedStretch_ = 0;
     bool logged_ = false;
     std::string logLine_;  // kept between frames so that the line is built in place
 };

@@ -166,4 +166,22 @@ TEST_F(HandsTest, TheOpenHandBandsFollowTheSteeringAngle) {
     }
 }
 
+TEST_F(HandsTest, SteeringLogsALineWhereTheHandsChangeStepsAndNoneWhileTheyKeepThem) {
+    steerTo(0.0f);
+    log.takeUnread();
+    // A slow turn to full lock, a frame at each angle, as a touch wheel or tilt steers; then held there.
+    for (int frame = 1; frame <= 360; ++frame) steerTo(static_cast<float>(frame));
+    for (int frame = 0; frame < 60; ++frame) steerTo(360.0f);
+    const auto lines = log.takeUnread();
+    // One line each where a step starts or stops acting: just past 60, 90, 110, 150, 190 and 200 degrees.
+    const float borders[] = {60.0f, 90.0f, 110.0f, 150.0f, 190.0f, 200.0f};
+    ASSERT_EQ(lines.size(), std::size(borders));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_TRUE(lines[i].starts_with("steer angle = ")) << lines[i];
+        const float angle = std::stof(lines[i].substr(14));
+        EXPECT_GT(angle, borders[i]) << lines[i];
+        EXPECT_LE(angle, borders[i] + 1.01f) << lines[i];
+    }
+}
+
 }  // namespace
