@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         ->type_name("N");
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress, logs and caches");
     cli.add_flag("--offline", options.offline, "Behave as if the internet is not reachable");
-    cli.add_flag("--memory-prefs", options.inMemoryPrefs, "Keep progress in memory only (tests, bots)");
+    cli.add_flag("--memory-prefs", options.inMemoryPrefs, "Keep progress in memory only; without --data-dir nothing is written to disk (tests, bots)");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files (levels, vehicles, services.json)");
     cli.add_option("--remote-config-url", options.remoteConfigUrl, "http or https URL of the remote configuration (empty: none)");
     cli.add_flag("--check-content", options.checkContent, "Validate every content file, one line per problem");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tests/prefs/FileBytes.h"
 #include "tests/prefs/TempDir.h"
@@ -152,6 +153,15 @@ TEST_F(LogFileTest, ANamedPipeWhereTheFileGoesIsTurnedAwayWithoutWaiting) {
         return check.text();
     });
     EXPECT_EQ(findings, "");
+}
+
+TEST_F(LogFileTest, TheEngineWritesTheFramesLinesOutAtTheEndOfTheFrame) {
+    ASSERT_EQ(log.openFile(file), "");
+    engine::Engine engine(log);
+    log.write("ads: interstitial loaded");
+    EXPECT_EQ(linesOf(file), Lines{});
+    engine.runFrame(1.0 / 60.0);
+    EXPECT_EQ(linesOf(file), (Lines{"2027-01-05T01:46:22.123Z ads: interstitial loaded"}));
 }
 
 }  // namespace
