@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -46,17 +49,21 @@ AudioClip ClipCache::get(const ClipShape& shape, AudioClip (*make)(), Log& log) 
 }
 
 bool ClipCache::readInto(const ClipShape& shape, AudioClip& clip) const {
-    std::ifstream in(fileOf(shape), std::ios::binary);
-    if (!in) return false;
+    RegularFile in = RegularFile::open(fileOf(shape), RegularFile::Mode::Read);
+    if (!in.isOpen()) return false;
+    const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
+    // Exactly the header and the samples: not shorter, not longer than it says.
+    if (in.size() != static_cast<off_t>(sizeof(Header) + bytes)) return false;
+    const std::optional<std::string> read = in.readAll();
+    if (!read || read->size() != sizeof(Header) + bytes) return false;
     Header header;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof(header))) return false;
+    std::memcpy(&header, read->data(), sizeof(header));
     if (header.magic != kMagic || header.byteOrder != kByteOrder || header.recipeVersion != recipeVersion_ ||
         header.sampleRate != static_cast<std::uint32_t>(clip.sampleRate) ||
         header.channels != static_cast<std::uint16_t>(clip.channels) || header.samples != clip.samples.size())
         return false;
-    auto bytes = static_cast<std::streamsize>(clip.samples.size() * sizeof(std::int16_t));
-    if (!in.read(reinterpret_cast<char*>(clip.samples.data()), bytes)) return false;
-    return in.peek() == std::ifstream::traits_type::eof();  // not longer than it says
+    std::memcpy(clip.samples.data(), read->data() + sizeof(header), bytes);
+    return true;
 }
 
 bool ClipCache::write(const AudioClip& clip) const {
@@ -66,16 +73,18 @@ bool ClipCache::write(const AudioClip& clip) const {
     std::filesystem::path partial = file;
     partial += ".partial";
     {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        RegularFile out = RegularFile::open(partial, RegularFile::Mode::Replace);
+        if (!out.isOpen()) return false;
         Header header;
         header.channels = static_cast<std::uint16_t>(clip.channels);
         header.recipeVersion = recipeVersion_;
         header.sampleRate = static_cast<std::uint32_t>(clip.sampleRate);
         header.samples = clip.samples.size();
-        out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-        out.write(reinterpret_cast<const char*>(clip.samples.data()),
-                  static_cast<std::streamsize>(clip.samples.size() * sizeof(std::int16_t)));
-        if (!out.flush()) {
+        const bool wrote =
+            out.writeAll(std::string_view(reinterpret_cast<const char*>(&header), sizeof(header))) &&
+            out.writeAll(std::string_view(reinterpret_cast<const char*>(clip.samples.data()),
+                                          clip.samples.size() * sizeof(std::int16_t)));
+        if (!wrote || !out.close()) {
             std::filesystem::remove(partial, error);
             return false;
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,6 +67,11 @@ TEST_F(ClipCacheTest, AFileThatDoesNotHoldExactlyThisClipIsMadeAgainAndReplaced)
         {"longer than it says", [](const auto& f) { std::ofstream(f, std::ios::app | std::ios::binary) << "xx"; }},
         {"not a clip file", [](const auto& f) { std::ofstream(f, std::ios::trunc) << "hello"; }},
         {"empty", [](const auto& f) { std::ofstream(f, std::ios::trunc); }},
+        {"a named pipe, which would block a reader",
+         [](const auto& f) {
+             std::filesystem::remove(f);
+             mkfifo(f.c_str(), 0600);
+         }},
         {"made by another recipe", [](const auto&) {}, 2},
         {"a header of other channels",
          [](const auto& f) {
