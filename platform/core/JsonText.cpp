@@ -56,6 +56,23 @@ private:
     std::vector<Frame> frames_;
 };
 
+/// The library's reason without its own tags, short enough for a line on a phone's screen:
+/// "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error while parsing value -
+/// unexpected end of input" becomes "at line 1, column 9: unexpected end of input".
+std::string shortReason(const json::exception& e) {
+    std::string what = e.what();
+    if (std::size_t tag = what.find("] "); what.starts_with("[json.exception.") && tag != std::string::npos)
+        what.erase(0, tag + 2);
+    if (std::size_t quote = what.find('\''); e.id == 406 && quote != std::string::npos)
+        return what.substr(quote);
+    std::size_t at = what.find("at line "), dash = what.rfind(" - ");
+    if (at != std::string::npos && dash != std::string::npos && dash > at) {
+        std::size_t colon = what.find(':', at);
+        return what.substr(at, colon - at) + ": " + what.substr(dash + 3);
+    }
+    return what;
+}
+
 }  // namespace
 
 std::string JsonText::pointerStep(const std::string& key) {
@@ -83,10 +100,11 @@ JsonText::Parsed JsonText::parse(std::string_view text) {
         out.error = "is nested deeper than " + std::to_string(kMaxDepth) + " levels";
     } catch (const json::out_of_range& e) {
         out.pointer = position.pointer();
-        out.error = std::string("holds a number out of range (") + e.what() + ")";
+        out.error = "holds a number out of range: " + shortReason(e);
     } catch (const json::exception& e) {
         out.pointer = position.pointer();
-        out.error = std::string("is not valid JSON (") + e.what() + ")";
+        std::string reason = shortReason(e);
+        out.error = "is not valid JSON" + std::string(reason.starts_with("at line ") ? " " : ": ") + reason;
     }
     if (!out.error.empty()) out.value.reset();
     return out;

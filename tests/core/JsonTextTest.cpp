@@ -34,6 +34,10 @@ TEST(JsonText, RefusalsNameWhereReadingStopped) {
         EXPECT_EQ(parsed.pointer, c.pointer) << c.text;
         EXPECT_TRUE(parsed.error.starts_with(c.error)) << c.text << ": " << parsed.error;
     }
+    // Short enough for one line of the broken-level notice on a phone.
+    EXPECT_EQ(JsonText::parse(R"({"a": 1e999})").error, "holds a number out of range: '1e999'");
+    EXPECT_EQ(JsonText::parse(R"({"a": [1, )").error,
+              "is not valid JSON at line 1, column 11: unexpected end of input; expected '[', '{', or a literal");
     JsonText::Parsed good = JsonText::parse(R"({"a": [1, {"b": null}], "c": "d"})");
     ASSERT_TRUE(good.value.has_value()) << good.error;
     EXPECT_EQ((*good.value)["/a/1"_json_pointer], nlohmann::json({{"b", nullptr}}));
