@@ -137,6 +137,7 @@ void SceneManager::flushLoad() {
         current_ = std::make_unique<Scene>(engine_, entry.name, index);
     }
     current_->activate();
+    ++loads_;
     engine_.log().write("scene loaded: " + entry.name + " (" + std::to_string(index) + ")");
     sceneLoaded.raise(index);
 }

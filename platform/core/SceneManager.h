@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     bool loadPending() const { return pendingLoad_.has_value(); }
 
     Scene* current() const { return current_.get(); }
+    /// Scenes loaded so far: changes whenever `current()` is a new scene.
+    std::uint64_t loads() const { return loads_; }
     Scene& persistent() const { return *persistent_; }
     /// Moves a root object into the persistent scene; it survives every later load.
     void keepAcrossLoads(SceneObject& root);
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<Scene> staging_;
     std::unique_ptr<Scene> current_;
     std::optional<int> pendingLoad_;
+    std::uint64_t loads_ = 0;
     std::vector<Handle<SceneObject>> pendingDestroy_;
 };
 

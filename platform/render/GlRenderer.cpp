@@ -74,6 +74,11 @@ glm::vec3 shadowFocus(const CameraView& camera, float ahead) {
     return camera.position + forward * ahead;
 }
 
+/// What of a material chooses the program it is drawn with and the blending it is drawn in.
+bool drawnAlike(const Material& a, const Material& b) {
+    return a.surface == b.surface && a.unlit == b.unlit && (a.color.a < 1.0f) == (b.color.a < 1.0f);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Log& log, GlRendererOptions options)
@@ -131,6 +136,57 @@ void GlRenderer::draw(const RenderFrame& frame, const UiDrawList& overlay) {
     }
     ui_->draw(overlay, viewport_);
     target_->resolve();
+}
+
+void GlRenderer::warmUp(const RenderFrame& everything) {
+    // Static scenery goes up merged, with the level's first frame.
+    for (const MeshDraw& m : everything.meshes)
+        if (m.mesh && !StaticBatch::takes(m)) meshes_->get(m);
+    if (viewport_.x <= 0 || viewport_.y <= 0) return;
+    target_->begin(viewport_);
+    warmUpLitDraws(everything);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::warmUpLitDraws(const RenderFrame& everything) {
+    if (!warmUpTriangle_) {
+        MeshData triangle;
+        triangle.vertices.resize(3);
+        triangle.indices = {0, 1, 2};
+        warmUpTriangle_ = std::make_shared<const MeshData>(std::move(triangle));
+    }
+    std::vector<MeshDraw> kinds;
+    for (const MeshDraw& m : everything.meshes) {
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const MeshDraw& k) { return drawnAlike(k.material, m.material); }))
+            continue;
+        MeshDraw kind;
+        kind.desc = MeshDesc::of(warmUpTriangle_);
+        kind.mesh = warmUpTriangle_.get();
+        kind.material = m.material;
+        kinds.push_back(kind);
+    }
+    MeshLighting lighting;
+    lighting.light = everything.light;
+    lighting.settings = &everything.settings;
+    lighting.noise = noise_.get();
+    bool shadows = everything.light && everything.light->shadows == ShadowMode::Soft;
+    if (shadows) {
+        lighting.shadowMap = shadowMap_.get();
+        lighting.nearShadowMap = nearShadowMap_.get();
+    }
+    // A lamp without bounds to test reaches every draw: the variants with local lights.
+    int lampCounts = !everything.localLights.empty() && everything.settings.localLights > 0.0f ? 2 : 1;
+    std::vector<LitDraw> draws;
+    for (int lamps = 0; lamps < lampCounts; ++lamps) {
+        lighting.localLightCount = lamps;
+        for (bool near : {false, true}) {
+            if (near && !shadows) continue;
+            draws.clear();
+            for (const MeshDraw& kind : kinds) draws.push_back({&kind, near, nullptr});
+            meshPass_->drawLit(draws, lighting, *meshes_);
+        }
+    }
 }
 
 std::size_t GlRenderer::orderDraws(const RenderFrame& frame, const MeshLighting& lighting,
@@ -290,6 +346,10 @@ void GlRenderer::chooseLocalLights(const RenderFrame& frame, MeshLighting& light
 
 std::size_t GlRenderer::meshUploads() const {
     return meshes_->uploads();
+}
+
+std::size_t GlRenderer::programsMade() const {
+    return meshPass_->programsMade();
 }
 
 int GlRenderer::samples() const {

@@ -60,6 +60,11 @@ public:
     void setViewport(glm::ivec2 pixels) { viewport_ = pixels; }
 
     void draw(const RenderFrame& frame, const UiDrawList& overlay);
+    /// Makes ready everything a scene can draw, given all of it (`everything`: every mesh renderer, the
+    /// inactive ones too, and every light): its meshes uploaded, and every program variant its materials
+    /// can be drawn with compiled and drawn once in the state it will be drawn in (a software renderer
+    /// makes its machine code at the first draw, not at the link). Then nothing of it is made mid-play.
+    void warmUp(const RenderFrame& everything);
     /// The frame drawn last, read back before it is presented.
     Image readPixels() const;
     /// Samples per pixel frames are drawn with (1: no anti-aliasing).
@@ -75,6 +80,8 @@ public:
     const Sent& sent() const { return sent_; }
     /// Meshes uploaded so far; driving through a level that is already shown uploads none.
     std::size_t meshUploads() const;
+    /// Lit-mesh programs compiled so far; a scene that is already shown compiles none.
+    std::size_t programsMade() const;
 
 private:
     /// Also renders the shadow maps when the frame's light casts shadows.
@@ -83,6 +90,10 @@ private:
     void chooseLocalLights(const RenderFrame& frame, MeshLighting& lighting);
     /// Fills litDraws_ with this frame's draws in the order they are drawn; returns how many are opaque.
     std::size_t orderDraws(const RenderFrame& frame, const MeshLighting& lighting, const DetailDistance& detail);
+
+    /// The lit draws `everything` can make, one for each material and state (variant, blending) they
+    /// differ in, each of a degenerate triangle that covers no pixel.
+    void warmUpLitDraws(const RenderFrame& everything);
 
     GlRendererOptions options_;
     glm::ivec2 viewport_{0};
@@ -105,6 +116,7 @@ private:
     std::vector<glm::vec4> casterSpheres_;  ///< of the casters that cast, this frame
     Bounds nearReach_;  // where the sharp map's shadows can fall this frame
     std::vector<std::pair<float, const LocalLightView*>> lightOrder_;
+    std::shared_ptr<const MeshData> warmUpTriangle_;
     std::uint64_t frames_ = 0;
     Sent sent_;
 };

@@ -67,6 +67,7 @@ const MeshPass::LitProgram& MeshPass::program(const LitVariant& variant) const {
     std::unique_ptr<LitProgram>& slot = lit_[static_cast<std::size_t>(variant.index())];
     if (slot) return *slot;
     slot = std::make_unique<LitProgram>(litMeshVertexShader(variant), litMeshFragmentShader(variant));
+    ++programsMade_;
     return *slot;
 }
 

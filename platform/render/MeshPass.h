@@ -69,6 +69,8 @@ public:
     void drawDepth(std::span<const MeshDraw* const> meshes, const glm::mat4& lightViewProjection,
                    GlMeshCache& cache, CastingFaces faces) const;
     void drawLit(std::span<const LitDraw> draws, const MeshLighting& lighting, GlMeshCache& cache) const;
+    /// Lit-mesh programs compiled so far.
+    std::size_t programsMade() const { return programsMade_; }
 
 private:
     struct LitLocations {
@@ -93,6 +95,7 @@ private:
     static void setLocalLights(const LitProgram& p, const MeshLighting& lighting, unsigned lights);
 
     mutable std::array<std::unique_ptr<LitProgram>, LitVariant::kCount> lit_;
+    mutable std::size_t programsMade_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ void RenderSystem::removeOverlayProviders(const void* owner) {
 void RenderSystem::render(Engine& engine) {
     uncollected_ = &engine;
     if (!renderer_) return;
+    warmUpIfNewScene(engine);
     collectIfAsked();
     renderer_->draw(frame_, overlay_);
 }
@@ -81,7 +82,7 @@ void RenderSystem::collectScene(Engine& engine) {
         if (!mesh || !mesh->isActiveAndEnabled()) continue;
         frame_.meshes.push_back({mesh->mesh, &meshData(slot++, *mesh), mesh->material,
                                  mesh->transform().worldMatrix(), mesh->castShadows, mesh->isStatic,
-                                 mesh->coarse.mesh.get(), mesh->coarse.gap});
+                                 mesh->coarse.mesh.get(), mesh->coarse.gap.metres()});
     }
     for (const ComponentIndex::Entry& entry : components.ofAnyType<PointLight, SpotLight>()) {
         Component* c = entry.get();
@@ -98,6 +99,31 @@ void RenderSystem::collectScene(Engine& engine) {
                                           std::cos(glm::radians(spot->outerDegrees))});
         }
     }
+}
+
+void RenderSystem::warmUpIfNewScene(Engine& engine) {
+    std::uint64_t loads = engine.scenes().loads();
+    if (warmedForLoad_ == loads) return;
+    warmedForLoad_ = loads;
+    const RenderSettings* settings = engine.find<RenderSettings>();
+    RenderFrame everything;
+    everything.settings = settings ? *settings : RenderSettings{};
+    ComponentIndex& components = engine.components();
+    for (const ComponentIndex::Entry& entry : components.ofType<DirectionalLight>()) {
+        auto* light = static_cast<DirectionalLight*>(entry.get());
+        if (!light) continue;
+        everything.light = LightView{light->transform().forward(), light->color, light->intensity, light->shadows};
+        if (light->isActiveAndEnabled()) break;
+    }
+    for (const ComponentIndex::Entry& entry : components.ofType<MeshRenderer>()) {
+        auto* mesh = static_cast<MeshRenderer*>(entry.get());
+        if (!mesh) continue;
+        everything.meshes.push_back({mesh->mesh, &meshes_.get(mesh->mesh), mesh->material, glm::mat4(1.0f),
+                                     mesh->castShadows, mesh->isStatic, mesh->coarse.mesh.get(), mesh->coarse.gap.metres()});
+    }
+    for (const ComponentIndex::Entry& entry : components.ofAnyType<PointLight, SpotLight>())
+        if (entry.get()) everything.localLights.emplace_back();
+    renderer_->warmUp(everything);
 }
 
 const MeshData& RenderSystem::meshData(std::size_t slot, const MeshRenderer& renderer) {

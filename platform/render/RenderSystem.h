@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,12 @@ public:
     void addOverlayProvider(const void* owner, OverlayProvider provider, ProviderList list = ProviderList::Empty);
     void removeOverlayProviders(const void* owner);
 
-    /// The window backend attaches its renderer once its GL context exists; nullptr detaches.
-    void attachRenderer(GlRenderer* renderer) { renderer_ = renderer; }
+    /// The window backend attaches its renderer once its GL context exists; nullptr detaches. A new
+    /// renderer is made ready for the loaded scene at its first frame.
+    void attachRenderer(GlRenderer* renderer) {
+        renderer_ = renderer;
+        warmedForLoad_.reset();
+    }
     bool hasRenderer() const { return renderer_ != nullptr; }
 
     /// What the last frame shows (cameras, light, meshes, settings) and its overlay. Ask again after
@@ -73,6 +79,9 @@ private:
     void collectScene(Engine& engine);
     const MeshData& meshData(std::size_t slot, const MeshRenderer& renderer);
     void collectOverlay();
+    /// Hands the renderer all the scene can draw once per scene load, the inactive parts too: what
+    /// comes into view or turns on mid-play then finds its mesh and its programs made.
+    void warmUpIfNewScene(Engine& engine);
 
     Log& log_;
     GlRenderer* renderer_ = nullptr;
@@ -82,6 +91,7 @@ private:
     UiDrawList overlay_;
     MeshCache meshes_;
     std::vector<MeshSlot> meshSlots_;
+    std::optional<std::uint64_t> warmedForLoad_;
 };
 
 }  // namespace engine
