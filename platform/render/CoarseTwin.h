@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/render/MeshData.h"
+#include "platform/render/TwinGap.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ namespace engine {
 /// be seen.
 struct CoarseTwin {
     std::shared_ptr<const MeshData> mesh;  ///< none: the mesh itself at every distance
-    float gap = 0.0f;
+    TwinGap gap;
 };
 
 }  // namespace engine

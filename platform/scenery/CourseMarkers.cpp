@@ -65,7 +65,7 @@ const TwinnedMesh& checkpointTorus(float radius) {
         float gap = torusDeviation(radius, kThickness, around, tube) +
                     torusDeviation(radius, kThickness, farAround, farTube);
         TwinnedMesh mesh{std::make_shared<const MeshData>(torus(radius, kThickness, around, tube)),
-                         {std::make_shared<const MeshData>(torus(radius, kThickness, farAround, farTube)), gap}};
+                         {std::make_shared<const MeshData>(torus(radius, kThickness, farAround, farTube)), TwinGap(gap)}};
         it = made.emplace(radius, std::move(mesh)).first;
     }
     return it->second;

@@ -76,10 +76,12 @@ MeshData meshOf(const UnitSphere& s) {
 
 }  // namespace
 
-float lobeClusterGap(std::span<const Lobe> lobes, int finer, int coarser) {
+TwinGap lobeClusterGap(std::span<const Lobe> lobes, int finer, int coarser) {
     float largest = 0.0f;
     for (const Lobe& lobe : lobes) largest = std::max({largest, lobe.radii.x, lobe.radii.y, lobe.radii.z});
-    return largest * surfaceGap(meshOf(unitSphere(finer)), meshOf(unitSphere(coarser)));
+    return TwinGap::measuredLater([finer, coarser] {
+               return surfaceGap(meshOf(unitSphere(finer)), meshOf(unitSphere(coarser)));
+           }).scaled(largest);
 }
 
 MeshData lobeCluster(std::span<const Lobe> lobes, int subdivisions) {

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/render/MeshData.h"
+#include "platform/render/TwinGap.h"
 
 namespace engine {
 
@@ -21,6 +22,6 @@ MeshData lobeCluster(std::span<const Lobe> lobes, int subdivisions);
 
 /// How far the cluster made with `coarser` subdivisions strays from the one made with `finer`, at most:
 /// one lobe's gap, the largest lobe's. Their hidden parts differ but are never seen.
-float lobeClusterGap(std::span<const Lobe> lobes, int finer, int coarser);
+TwinGap lobeClusterGap(std::span<const Lobe> lobes, int finer, int coarser);
 
 }  // namespace engine

@@ -111,10 +111,9 @@ MeshData barrierMesh(float length) {
 /// A tyre wall's rubber and bands; the gap is measured once on a wall of the default length, whose
 /// columns and ends are like every other wall's.
 std::pair<TwinnedMesh, TwinnedMesh> tyreWall(float length) {
-    static const std::array<float, 2> gaps = [] {
-        TyreStack near = TyreStack::near(2.4f), far = TyreStack::far(2.4f);
-        return std::array<float, 2>{surfaceGap(near.rubber, far.rubber), surfaceGap(near.band, far.band)};
-    }();
+    static const std::array<TwinGap, 2> gaps{
+        TwinGap::measuredLater([] { return surfaceGap(TyreStack::near(2.4f).rubber, TyreStack::far(2.4f).rubber); }),
+        TwinGap::measuredLater([] { return surfaceGap(TyreStack::near(2.4f).band, TyreStack::far(2.4f).band); })};
     TyreStack near = TyreStack::near(length), far = TyreStack::far(length);
     return {TwinnedMesh{share(std::move(near.rubber)), {share(std::move(far.rubber)), gaps[0]}},
             TwinnedMesh{share(std::move(near.band)), {share(std::move(far.band)), gaps[1]}}};

@@ -20,13 +20,13 @@ std::shared_ptr<const MeshData> grown(const MeshData& mesh, float scale) {
 }  // namespace
 
 TwinnedMesh TwinnedMesh::measured(MeshData fine, MeshData coarse) {
-    float gap = surfaceGap(fine, coarse);
-    return {std::make_shared<const MeshData>(std::move(fine)),
-            {std::make_shared<const MeshData>(std::move(coarse)), gap}};
+    auto near = std::make_shared<const MeshData>(std::move(fine));
+    auto far = std::make_shared<const MeshData>(std::move(coarse));
+    return {near, {far, TwinGap::measuredLater([near, far] { return surfaceGap(*near, *far); })}};
 }
 
 TwinnedMesh TwinnedMesh::scaled(float scale) const {
-    return {grown(*fine, scale), {grown(*coarse.mesh, scale), coarse.gap * scale}};
+    return {grown(*fine, scale), {grown(*coarse.mesh, scale), coarse.gap.scaled(scale)}};
 }
 
 }  // namespace engine

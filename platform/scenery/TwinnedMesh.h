@@ -12,7 +12,7 @@ struct TwinnedMesh {
     std::shared_ptr<const MeshData> fine;
     CoarseTwin coarse;
 
-    /// The pair with the gap between them measured (surfaceGap): for a prop's mesh, once.
+    /// The pair with the gap between them measured (surfaceGap) when first asked for: for a prop's mesh.
     static TwinnedMesh measured(MeshData fine, MeshData coarse);
     /// Both grown by `scale` about their origin, and the gap with them.
     TwinnedMesh scaled(float scale) const;

@@ -27,7 +27,7 @@ protected:
         o.transform().setLocalPosition(at);
         auto& renderer = o.addComponent<MeshRenderer>(MeshDesc::of(std::move(fine)), look);
         renderer.isStatic = true;
-        renderer.coarse = {std::move(coarse), gap};
+        renderer.coarse = {std::move(coarse), TwinGap(gap)};
     }
 };
 

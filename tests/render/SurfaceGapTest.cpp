@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -51,6 +52,17 @@ TEST(SurfaceGap, AFacetedRoundIsOffByItsFacetsDepth) {
     EXPECT_GT(gap, depth * 0.95f);
     EXPECT_LT(gap, depth * 1.05f);
     EXPECT_LT(surfaceGap(cylinder(12), cylinder(96)), gap * 0.3f);
+}
+
+TEST(SurfaceGap, TheTrianglesOrderChangesNothing) {
+    // The search for each sample's nearest triangle stops early: backwards it meets them in another order.
+    MeshData fine = cylinder(96), coarse = cylinder(7);
+    MeshData backwards = coarse;
+    for (std::size_t i = 0; i < coarse.indices.size(); i += 3)
+        std::copy_n(coarse.indices.begin() + static_cast<std::ptrdiff_t>(i), 3,
+                    backwards.indices.end() - static_cast<std::ptrdiff_t>(i + 3));
+    EXPECT_FLOAT_EQ(surfaceGap(fine, coarse), surfaceGap(fine, backwards));
+    EXPECT_FLOAT_EQ(surfaceGap(coarse, fine), surfaceGap(backwards, fine));
 }
 
 }  // namespace

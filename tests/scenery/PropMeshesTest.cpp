@@ -77,10 +77,10 @@ TEST(LobeCluster, LeavesOutWhatOtherLobesAndTheGroundHide) {
 TEST(LobeCluster, ItsGapIsTheLargestLobesBetweenTheTwoSubdivisions) {
     const std::array<Lobe, 1> unit{{{{0, 5.0f, 0}, glm::vec3(1.0f)}}};
     float one = surfaceGap(lobeCluster(unit, 1), lobeCluster(unit, 0));
-    EXPECT_NEAR(lobeClusterGap(unit, 1, 0), one, 1e-4f);
+    EXPECT_NEAR(lobeClusterGap(unit, 1, 0).metres(), one, 1e-4f);
     const std::array<Lobe, 2> pair{{{{0, 5.0f, 0}, {2.0f, 1.0f, 1.0f}}, {{1, 5.0f, 0}, glm::vec3(0.5f)}}};
-    EXPECT_NEAR(lobeClusterGap(pair, 1, 0), 2.0f * one, 1e-4f);
-    EXPECT_LT(lobeClusterGap(pair, 2, 1), lobeClusterGap(pair, 1, 0));
+    EXPECT_NEAR(lobeClusterGap(pair, 1, 0).metres(), 2.0f * one, 1e-4f);
+    EXPECT_LT(lobeClusterGap(pair, 2, 1).metres(), lobeClusterGap(pair, 1, 0).metres());
 }
 
 TEST(TyreStack, TheFarWallIsTheNearOneInAThirdOfTheTriangles) {
@@ -134,12 +134,12 @@ TEST_F(PropTwins, FarVersionsAreCheapAndTheirGapsHonest) {
             const MeshData& fine = *look->mesh.custom;
             const MeshData& coarse = *look->coarse.mesh;
             EXPECT_LE(triangles(coarse) * 3, triangles(fine) * 2) << c.name;
-            EXPECT_GT(look->coarse.gap, 0.0f) << c.name;
-            EXPECT_LT(look->coarse.gap, 0.6f) << c.name;
+            EXPECT_GT(look->coarse.gap.metres(), 0.0f) << c.name;
+            EXPECT_LT(look->coarse.gap.metres(), 0.6f) << c.name;
             if (!c.lobed) {
-                EXPECT_GE(look->coarse.gap, surfaceGap(fine, coarse) - 0.005f) << c.name;
+                EXPECT_GE(look->coarse.gap.metres(), surfaceGap(fine, coarse) - 0.005f) << c.name;
             }
-            if (look->material == scenery_look::kLeaves) treeGap[std::string(c.name) == "tall tree" ? 1 : 0] = look->coarse.gap;
+            if (look->material == scenery_look::kLeaves) treeGap[std::string(c.name) == "tall tree" ? 1 : 0] = look->coarse.gap.metres();
         }
         EXPECT_GT(twins, 0) << c.name;
     }
