@@ -19,6 +19,9 @@
 #include "app/ConsoleOverlay.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/PageCommands.h"
+#endif
 #include "PluginExtras/Scripts/ServiceSettings.h"
 #include "app/commands/AdsCommands.h"
 #include "app/bot/LevelProver.h"
@@ -292,32 +295,43 @@ std::unique_ptr<engine::SdlBackend> GameApp::openWindow() {
 }
 
 int GameApp::runWindow(std::unique_ptr<std::istream> input) {
-    std::unique_ptr<engine::SdlBackend> backend;
+    // What the frames use lives in the GameApp rather than on this call's stack: in the browser this
+    // call never returns, and its stack is given back to the page once the frames are set going.
     try {
-        backend = openWindow();
+        window_ = openWindow();
     } catch (const std::exception& e) {
         log_.error(std::string("cannot open the game window: ") + e.what() + " (try --headless)");
         return 2;
     }
-    backend->events().onFocusChanged([this](bool focused) { engine_->get<engine::Application>().setFocus(focused); });
-    backend->events().onConsoleToggled([this](bool open) { overlay_->setOpen(open); });
-    backend->events().onTextInput([this](const std::string& text) { overlay_->typed(text); });
-    backend->events().onConsoleScroll([this](int steps, engine::SdlEventPump::ScrollUnit unit) {
+    window_->events().onFocusChanged([this](bool focused) { engine_->get<engine::Application>().setFocus(focused); });
+    window_->events().onConsoleToggled([this](bool open) { overlay_->setOpen(open); });
+    window_->events().onTextInput([this](const std::string& text) { overlay_->typed(text); });
+    window_->events().onConsoleScroll([this](int steps, engine::SdlEventPump::ScrollUnit unit) {
         unit == engine::SdlEventPump::ScrollUnit::Page ? overlay_->scrollPages(steps) : overlay_->scrollLines(steps);
     });
     engine_->get<engine::Application>().setLinkOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
     // A script drives the real window too: its waits pass in real frames.
-    std::unique_ptr<ScriptRunner> script;
-    if (input) script = std::make_unique<ScriptRunner>(*console_, std::move(input));
-    auto runScript = [&] {
-        if (script && !script->waiting()) script->runUntilWait();
+    if (input) windowScript_ = std::make_unique<ScriptRunner>(*console_, std::move(input));
+#ifdef __EMSCRIPTEN__
+    // In the browser the page is the script: it hands in lines whenever it likes.
+    pageCommands_ = std::make_unique<PageCommands>(*console_);
+#endif
+    auto runScript = [this] {
+        if (windowScript_ && !windowScript_->waiting()) windowScript_->runUntilWait();
+#ifdef __EMSCRIPTEN__
+        pageCommands_->runUntilWait();
+#endif
     };
-    auto countFrame = [&](double seconds) {
-        if (script) script->frameElapsed(seconds);
+    auto countFrame = [this](double seconds) {
+        if (windowScript_) windowScript_->frameElapsed(seconds);
+#ifdef __EMSCRIPTEN__
+        pageCommands_->frameElapsed(seconds);
+#endif
     };
-    backend->run(*engine_, runScript, countFrame);
+    window_->run(*engine_, runScript, countFrame);
+    window_.reset();
     return console_->anyFailed() ? 1 : 0;
 }
 

@@ -9,6 +9,10 @@
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
 #include "app/GameOptions.h"
+#include "app/ScriptRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/PageCommands.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -58,6 +62,12 @@ private:
     std::unique_ptr<Console> console_;
     std::unique_ptr<ConsoleOverlay> overlay_;
     engine::DeviceAudioBackend* soundDevice_ = nullptr;  ///< the audio service's, in a window build
+    // The window's frame loop and what drives it (runWindow).
+    std::unique_ptr<engine::SdlBackend> window_;
+    std::unique_ptr<ScriptRunner> windowScript_;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<PageCommands> pageCommands_;
+#endif
 };
 
 }  // namespace app

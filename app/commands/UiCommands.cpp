@@ -3,6 +3,7 @@
 #include "Scripts/DebugUi.h"
 #include "platform/core/NumberArgs.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TextFormat.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace app {
@@ -25,6 +26,13 @@ void addUiCommands(Console& console, engine::Engine& engine) {
         engine.get<engine::UiEventSystem>().clickAt(centreAt(engine, args[0]));
         // The press lands in the next frame and the release in the one after.
         return CommandResult{2, 0.0};
+    });
+    // Where a real finger would land for `click`: lets a test drive the game with real touches.
+    console.add("locate", "locate PATH", [&engine](const engine::TextArgs& args, const ConsoleOutput& out) {
+        if (args.size() != 1) throw CommandError("usage: locate PATH");
+        glm::vec2 centre = centreAt(engine, args[0]);
+        out(args[0] + " at (" + engine::fixedDecimals(centre.x, 1) + "," + engine::fixedDecimals(centre.y, 1) + ")");
+        return CommandResult{};
     });
     console.add("drag", "drag PATH DX DY",
                 [&engine](const engine::TextArgs& args, const ConsoleOutput&) {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "app/GameApp.h"
 #include "bench/common/AllocationCount.h"

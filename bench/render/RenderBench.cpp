@@ -10,7 +10,7 @@
 
 #include <sys/resource.h>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

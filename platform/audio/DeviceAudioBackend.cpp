@@ -24,15 +24,24 @@ void DeviceAudioBackend::startOpening() {
     started_ = true;
     if (!MixerAudioBackend::startSubsystem(error_)) return;
     holdsSubsystem_ = true;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads, and the page's audio belongs to its main thread anyway.
+    open();
+#else
     worker_ = std::thread([this] {
-        try {
-            opened_ = MixerAudioBackend::openDevice(error_);
-        } catch (const std::exception& e) {
-            error_ = e.what();
-        }
+        open();
         // SDL keeps an error message per thread; one it did not start is not cleaned up unless asked.
         SDL_TLSCleanup();
     });
+#endif
+}
+
+void DeviceAudioBackend::open() {
+    try {
+        opened_ = MixerAudioBackend::openDevice(error_);
+    } catch (const std::exception& e) {
+        error_ = e.what();
+    }
 }
 
 AudioBackend& DeviceAudioBackend::settle() {

@@ -14,9 +14,10 @@ class MixerAudioBackend;
 
 /// The sound device, opened beside the window's start: startOpening() starts SDL's audio on the
 /// calling thread (SDL's subsystem start-up is not safe from two threads) and opens the device on a
-/// worker while that thread goes on with the window and its renderer. The first call that needs the
-/// device (or settle()) waits for the worker; without a device the game plays silently, after one log
-/// line. Clips loaded before that are kept and loaded into whatever came of it.
+/// worker while that thread goes on with the window and its renderer (in the browser, on the page's
+/// one thread, where opening does not wait: the page's audio starts suspended until the first touch). The
+/// first call that needs the device (or settle()) waits for the worker; without a device the game plays
+/// silently, after one log line. Clips loaded before that are kept and loaded into whatever came of it.
 class DeviceAudioBackend : public AudioBackend {
 public:
     explicit DeviceAudioBackend(Log& log);
@@ -41,6 +42,9 @@ public:
     void update(double realSeconds) override;
 
 private:
+    /// Sets opened_ or error_.
+    void open();
+
     Log& log_;
     bool started_ = false;
     bool holdsSubsystem_ = false;  ///< a failed open leaves SDL's audio to stop with this, not at start

@@ -1,32 +1,18 @@
 #include "platform/core/Application.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/HttpUrl.h"
 #include "platform/core/Log.h"
+#include "platform/core/NetworkLink.h"
 
 namespace engine {
-
-namespace {
-bool nonLoopbackInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool up = false;
-    for (ifaddrs* at = list; at && !up; at = at->ifa_next)
-        up = at->ifa_addr && (at->ifa_flags & IFF_UP) && (at->ifa_flags & IFF_RUNNING) && !(at->ifa_flags & IFF_LOOPBACK);
-    freeifaddrs(list);
-    return up;
-}
-}  // namespace
 
 Reachability Application::reachability() const {
     if (offline_) return Reachability::NotReachable;
     if (forced_) return *forced_;
-    return nonLoopbackInterfaceUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+    return networkLinkUp() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 
 void Application::advanceClock(std::chrono::seconds by) {

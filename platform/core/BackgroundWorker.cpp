@@ -14,9 +14,15 @@ BackgroundWorker::~BackgroundWorker() {
 }
 
 void BackgroundWorker::run(Job job) {
+    runAfter(0.0, std::move(job));
+}
+
+void BackgroundWorker::runAfter(double seconds, Job job) {
+    auto due =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({due, std::move(job)});
     }
     wake_.notify_one();
 }
@@ -38,19 +44,24 @@ bool BackgroundWorker::idle() const {
 
 void BackgroundWorker::loop() {
     for (;;) {
-        Job job;
+        Queued queued;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             // Jobs still queued at teardown run (events get written); long ones see `stopping` and give up.
             if (jobs_.empty()) return;
-            job = std::move(jobs_.front());
+            queued = std::move(jobs_.front());
             jobs_.pop_front();
             ++running_;
         }
+        // A wait at teardown is cut short: the job sees `stopping` and the owner is going.
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait_until(lock, queued.due, [this] { return stopping_.load(); });
+        }
         Continuation next;
         try {
-            next = job();
+            next = queued.job();
         } catch (...) {
             next = nullptr;  // a job reports its own failures through its continuation
         }

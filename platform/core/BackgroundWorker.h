@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -14,11 +15,14 @@ namespace engine {
 /// the continuation that must run on the main thread; `deliver`, called at the start of a frame, runs
 /// the continuations that are ready, in the order their jobs finished. The main thread never waits for
 /// a job, except in the destructor, which lets the queued jobs run with the stop flag set (long ones give up
-/// early) and joins.
+/// early) and joins. The browser build has no threads: there `deliver` runs the jobs that are due
+/// first, on the main thread, so a job there must never block (the web's network steps are
+/// asynchronous and queue their job when their answer is in).
 class BackgroundWorker {
 public:
     using Continuation = std::function<void()>;
     using Job = std::function<Continuation()>;
+    using Clock = std::chrono::steady_clock;
 
     BackgroundWorker();
     ~BackgroundWorker();
@@ -26,6 +30,9 @@ public:
     BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
     void run(Job job);
+    /// Runs `job` once `seconds` have passed (a service taking its time to come up); the jobs queued
+    /// after it wait for it, as they would behind a slow step.
+    void runAfter(double seconds, Job job);
     /// Main thread: runs every continuation finished so far.
     void deliver();
     /// Set once the owner is being torn down; long jobs poll it to give up early.
@@ -34,11 +41,15 @@ public:
     bool idle() const;
 
 private:
+    struct Queued {
+        Clock::time_point due;
+        Job job;
+    };
     void loop();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    std::deque<Queued> jobs_;
     std::vector<Continuation> finished_;
     int running_ = 0;
     std::atomic<bool> stopping_{false};

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/FloatChars.h"
+
 namespace engine {
 
 namespace {
@@ -42,7 +44,7 @@ long long parseInteger(std::string_view text, std::string_view name, long long l
 double parseFinite(std::string_view text, std::string_view name, double low, double high) {
     std::string_view digits = withoutPlus(text);
     double value = 0.0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    auto [end, ec] = floatFromChars(digits.data(), digits.data() + digits.size(), value);
     const std::string range = "within " + shortText(low) + ".." + shortText(high);
     if (ec == std::errc::result_out_of_range && end == digits.data() + digits.size()) refuse(name, range, text);
     if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/FloatChars.h"
+
 namespace engine {
 
 std::string fixedDecimals(double value, int decimals) {
@@ -16,7 +18,7 @@ std::string fixedDecimals(double value, int decimals) {
 
 std::string formatShortest(float value) {
     std::array<char, 32> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    auto [end, ec] = floatToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return ec == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 

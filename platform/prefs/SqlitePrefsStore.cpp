@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/prefs/DataFolderPersistence.h"
 #include "platform/prefs/MoveAside.h"
 #include "platform/prefs/PrefsTable.h"
 
@@ -210,6 +211,7 @@ bool SqlitePrefsStore::change(const std::string& what, Apply apply) {
         }
         try {
             apply(*table_);
+            persistDataFolder();
             return true;
         } catch (const std::runtime_error& e) {
             keepInMemory(what, e.what());
@@ -318,6 +320,7 @@ void SqlitePrefsStore::syncToDisk() {
     if (!persistent_ || batchDepth_ > 0) return;
     try {
         table_->checkpoint();
+        persistDataFolder();
     } catch (const std::runtime_error& e) {
         log_.error("prefs: could not sync " + where() + " to disk: " + e.what());
     }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/core/HttpUrl.h"
 #include "platform/core/TextFormat.h"
 
 namespace engine::remoteconfig {
@@ -64,15 +63,8 @@ void initialiseCurlOnce() {
 
 CurlFetcher::Outcome CurlFetcher::post(const RemoteConfigSettings& settings, const std::string& jsonBody,
                                        const std::atomic<bool>& stop) {
+    if (std::optional<Outcome> refused = Outcome::refusing(settings.url)) return *refused;
     Outcome out;
-    if (settings.url.empty()) {
-        out.error = "no remote configuration URL is configured";
-        return out;
-    }
-    if (!isHttpUrl(settings.url)) {
-        out.error = "the remote configuration URL is not http or https";
-        return out;
-    }
     initialiseCurlOnce();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {

@@ -1,12 +1,9 @@
 #include "platform/remoteconfig/HttpRemoteConfigService.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonText.h"
-#include "platform/remoteconfig/CurlFetcher.h"
+#include "platform/remoteconfig/ConfigRequest.h"
 
 namespace engine::remoteconfig {
 
@@ -28,8 +25,7 @@ bool HttpRemoteConfigService::internetAvailable() const {
 
 void HttpRemoteConfigService::initializeServices(Done done) {
     double seconds = settings_.initializeSeconds;
-    worker_.run([this, seconds, done = std::move(done)]() -> BackgroundWorker::Continuation {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    worker_.runAfter(seconds, [this, done = std::move(done)]() -> BackgroundWorker::Continuation {
         return [this, done] {
             initialized_ = true;
             if (done) done({true, {}});
@@ -54,12 +50,9 @@ void HttpRemoteConfigService::signInAnonymously(Done done) {
     });
 }
 
-HttpRemoteConfigService::FetchResult HttpRemoteConfigService::fetchOnWorker(const RemoteConfigSettings& settings,
-                                                                            const ConfigCache& cache,
-                                                                            const std::string& requestBody,
-                                                                            const std::atomic<bool>& stop) {
+HttpRemoteConfigService::FetchResult HttpRemoteConfigService::interpret(const FetchOutcome& outcome,
+                                                                        const ConfigCache& cache) {
     FetchResult result;
-    CurlFetcher::Outcome outcome = CurlFetcher::post(settings, requestBody, stop);
     std::string error = outcome.error;
     if (outcome.ok) {
         JsonText::Parsed parsed = JsonText::parse(outcome.body);
@@ -92,12 +85,10 @@ HttpRemoteConfigService::FetchResult HttpRemoteConfigService::fetchOnWorker(cons
 
 void HttpRemoteConfigService::fetchConfigs(const nlohmann::json& userAttributes, const nlohmann::json& appAttributes) {
     nlohmann::json request = {{"playerId", playerId_}, {"user", userAttributes}, {"app", appAttributes}};
-    RemoteConfigSettings settings = settings_;
     ConfigCache cache = cache_;
-    std::string body = request.dump();
-    worker_.run([this, settings, cache, body]() -> BackgroundWorker::Continuation {
-        FetchResult result = fetchOnWorker(settings, cache, body, worker_.stopFlag());
-        return [this, result] { apply(result); };
+    ConfigRequest::send(worker_, settings_, request.dump(), [this, cache](const FetchOutcome& outcome) {
+        FetchResult result = interpret(outcome, cache);
+        return BackgroundWorker::Continuation([this, result] { apply(result); });
     });
 }
 

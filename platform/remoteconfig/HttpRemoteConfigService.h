@@ -6,6 +6,7 @@
 #include "platform/core/BackgroundWorker.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/remoteconfig/ConfigCache.h"
+#include "platform/remoteconfig/FetchOutcome.h"
 #include "platform/remoteconfig/PlayerIdentity.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/remoteconfig/RemoteConfigSettings.h"
@@ -17,7 +18,7 @@ class Engine;
 namespace engine::remoteconfig {
 
 /// The remote configuration service of this build: sign-in keeps an anonymous player id in the data
-/// folder; a fetch POSTs the attribute records as JSON to the configured URL on a worker thread and
+/// folder; a fetch POSTs the attribute records as JSON to the configured URL (ConfigRequest) and
 /// expects a JSON object of values. A good answer is applied with origin remote and cached; any failure
 /// (no URL, refused, timed out, stalled, HTTP error, empty or malformed body) applies the cache with
 /// origin cached, or nothing with origin default.
@@ -46,8 +47,8 @@ private:
         ConfigResponse response;
         nlohmann::json values;
     };
-    static FetchResult fetchOnWorker(const RemoteConfigSettings& settings, const ConfigCache& cache,
-                                     const std::string& requestBody, const std::atomic<bool>& stop);
+    /// On the worker: the values an answer gives, or the cache's, or none.
+    static FetchResult interpret(const FetchOutcome& outcome, const ConfigCache& cache);
     void apply(const FetchResult& result);
 
     Engine& engine_;

@@ -1,8 +1,8 @@
 #include "platform/render/GlProgram.h"
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/Gl.h"
 #include "platform/render/GlError.h"
 
 namespace engine {
@@ -21,7 +21,8 @@ std::string infoLog(GLuint object, bool program) {
 
 GLuint compile(const std::string& name, GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kGlslHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

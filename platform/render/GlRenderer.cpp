@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -265,6 +265,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
                                                   texel, detail));
         shadowMap_->beginWrite();
         meshPass_->drawDepth(casters_, wide, *meshes_, MeshPass::CastingFaces::Both);
+        shadowMap_->endWrite();
         staticShadowMatrix_ = wide;
         staticShadowValid_ = true;
     }
@@ -318,6 +319,7 @@ MeshLighting GlRenderer::prepareLighting(const RenderFrame& frame, const CameraV
     // What moves is solid (cars, their wheels and drivers): a ray of light that meets one leaves it
     // through a face turned from the light, so those faces alone cast the whole shadow.
     meshPass_->drawDepth(casters_, near, *meshes_, MeshPass::CastingFaces::AwayFromLight);
+    nearShadowMap_->endWrite();
     lighting.nearShadowMap = nearShadowMap_.get();
     lighting.nearLightViewProjection = near;
     lighting.nearShadowTexelWorld = texelWorld(near, nearShadowMap_->texels());

@@ -260,7 +260,7 @@ std::string variantDefines(const LitVariant& v) {
     auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
     bool lit = !v.unlit;
     bool shadows = lit && v.sun && v.shadows;
-    return std::string("#version 330 core\n") + "#define SURFACE " + std::to_string(static_cast<int>(v.surface)) +
+    return std::string("#define SURFACE ") + std::to_string(static_cast<int>(v.surface)) +
            "\n" + flag("UNLIT", v.unlit) + flag("USES_UV", lit && patternReadsUv(v.surface)) +
            flag("HAS_SUN", v.sun) + flag("SHADOWS", shadows) + flag("NEAR_SHADOWS", shadows && v.nearShadows) +
            flag("LOCAL_LIGHTS", v.localLights) + flag("FOG", v.fog);

@@ -34,9 +34,12 @@ private:
     int samples_ = 1;
     glm::ivec2 size_{0};
     unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
+#ifndef __EMSCRIPTEN__
+    // The desktop's resolve (the browser's is a blit).
     std::unique_ptr<GlProgram> resolver_;
     int frameLocation_ = -1;
     unsigned vertexArray_ = 0;
+#endif
 };
 
 }  // namespace engine

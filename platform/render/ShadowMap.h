@@ -12,8 +12,10 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     int texels() const { return texels_; }
-    /// Binds it as the render target, sized and cleared; the caller restores its own target afterwards.
+    /// Binds it as the render target, sized and cleared, with its edge texels kept clear (lit); the
+    /// caller ends with endWrite() and restores its own target afterwards.
     void beginWrite() const;
+    void endWrite() const;
     void bindForSampling(int textureUnit) const;
 
 private:

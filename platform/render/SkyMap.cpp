@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <glm/trigonometric.hpp>
 
 #include "platform/render/GlError.h"
@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Across the map: the azimuth, a whole turn from +z towards +x; up it: the elevation, nadir to zenith.
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 out vec2 vAngles;
 void main() {
     vec2 corner = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
@@ -76,7 +76,7 @@ void main() {
 SkyMap::SkyMap(int texels)
     : width_(texels),
       height_(texels / 2),
-      program_("sky painting", kVertex, (std::string("#version 330 core\n") + kShaderColourSpace + kFragmentBody).c_str()),
+      program_("sky painting", kVertex, (std::string(kShaderColourSpace) + kFragmentBody).c_str()),
       top_(program_.location("uTop")),
       horizon_(program_.location("uHorizon")),
       bottom_(program_.location("uBottom")),

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <glm/ext/scalar_constants.hpp>
 #include <glm/vec2.hpp>
 
@@ -19,7 +19,7 @@ constexpr int kSkyTextureUnit = 3;
 constexpr int kSegments = 32;  // around
 constexpr int kRings = 16;     // nadir to zenith
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec3 aDirection;
 layout(location = 1) in vec2 aTexel;
 uniform mat4 uViewRotationProjection;
@@ -30,7 +30,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vTexel;
 uniform sampler2D uSky;
 out vec4 fragColor;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/TextMeasure.h"
@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -30,7 +30,7 @@ void main() {
 
 // Shapes are cut from their rectangle in its own 0..1 coordinates (v up), so a rotated or stretched
 // element keeps its circle an inscribed ellipse and its fill running along its own edges.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in vec3 vParams;

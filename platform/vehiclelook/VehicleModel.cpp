@@ -26,7 +26,6 @@ namespace {
 
 const Material kGlass{{0.10f, 0.14f, 0.20f, 1.0f}, {}, false, Surface::Glass};
 const Material kTrim{{0.10f, 0.10f, 0.11f, 1.0f}, {}, false, Surface::Rubber};
-const Material kChrome{{0.85f, 0.86f, 0.9f, 1.0f}, {}, false, Surface::Metal};
 const Material kHeadlamp{{1.0f, 0.98f, 0.92f, 1.0f}, {1.4f, 1.35f, 1.2f}, false, Surface::Glass};
 const Material kTaillamp{{0.8f, 0.05f, 0.05f, 1.0f}, {1.1f, 0.05f, 0.03f}, false, Surface::Glass};
 const Material kCage{{0.15f, 0.15f, 0.16f, 1.0f}, {}, false, Surface::Metal};

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "platform/render/GlProgram.h"
 #include "platform/render/MultisampleTarget.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kFanVertex = R"(#version 330 core
+const char* kFanVertex = R"(
 void main() {
     // A thin wedge from the centre, so that most of its pixels are edge pixels.
     float a = float(gl_VertexID) * 0.21;
@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-const char* kFanFragment = R"(#version 330 core
+const char* kFanFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0, 0.6, 0.2, 1.0); }
 )";

@@ -202,4 +202,27 @@ TEST_F(SdlEventPumpTest, FocusAndQuitAreReported) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
+TEST_F(SdlEventPumpTest, AHiddenWindowHasLostTheFocusUntilShownWithTheFocusStillItsOwn) {
+    std::vector<bool> focus;
+    backend->events().onFocusChanged([&](bool focused) { focus.push_back(focused); });
+    auto send = [&](std::initializer_list<SDL_WindowEventID> events) {
+        for (SDL_WindowEventID id : events) {
+            SDL_Event window{};
+            window.type = SDL_WINDOWEVENT;
+            window.window.event = id;
+            push(window);
+        }
+        frame();
+    };
+    send({SDL_WINDOWEVENT_HIDDEN});
+    EXPECT_FALSE(backend->events().focused()) << "a tab put in the background";
+    send({SDL_WINDOWEVENT_SHOWN});
+    EXPECT_TRUE(backend->events().focused());
+    // Hidden, then the keyboard focus goes too: shown again, the game waits for the focus.
+    send({SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN});
+    EXPECT_FALSE(backend->events().focused());
+    send({SDL_WINDOWEVENT_FOCUS_GAINED});
+    EXPECT_EQ(focus, (std::vector<bool>{false, true, false, true}));
+}
+
 }  // namespace

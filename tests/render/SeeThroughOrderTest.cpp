@@ -1,4 +1,4 @@
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include "platform/render/MeshRenderer.h"
 #include "tests/render/WindowFixture.h"

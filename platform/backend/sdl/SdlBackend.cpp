@@ -11,6 +11,10 @@
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/core/Engine.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -74,9 +78,29 @@ void SdlBackend::frame(Engine& engine, double seconds) {
     present();
 }
 
+bool SdlBackend::step(Engine& engine, FrameClock& clock, const std::function<void()>& beforeFrame,
+                      const std::function<void(double)>& afterFrame) {
+    pumpEvents(engine);
+    if (beforeFrame && !engine.quitRequested()) beforeFrame();
+    if (engine.quitRequested()) return false;
+    double seconds = clock.tick();
+    frame(engine, seconds);
+    if (afterFrame) afterFrame(seconds);
+    return true;
+}
+
 void SdlBackend::run(Engine& engine, const std::function<void()>& beforeFrame,
                      const std::function<void(double)>& afterFrame) {
     if (renderSystem_.get() != engine.find<RenderSystem>()) attach(engine);
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame when it paints the page; the loop must not hold the page. This call
+    // never returns, and its stack is handed back to the page: the frame keeps its own copies.
+    browserFrame_ = [this, &engine, clock = FrameClock(), beforeFrame, afterFrame]() mutable {
+        if (!step(engine, clock, beforeFrame, afterFrame)) emscripten_cancel_main_loop();
+    };
+    emscripten_set_main_loop_arg([](void* backend) { static_cast<SdlBackend*>(backend)->browserFrame_(); }, this,
+                                 0, true);
+#else
     FrameClock clock;
     clock.tick();
     std::optional<FramePacer> pacer;
@@ -86,15 +110,9 @@ void SdlBackend::run(Engine& engine, const std::function<void()>& beforeFrame,
                    std::to_string(static_cast<int>(1.0 / std::chrono::duration<double>(pacer->period()).count() + 0.5)) +
                    " a second");
     }
-    while (!engine.quitRequested()) {
-        pumpEvents(engine);
-        if (beforeFrame && !engine.quitRequested()) beforeFrame();
-        if (engine.quitRequested()) break;
-        double seconds = clock.tick();
-        frame(engine, seconds);
-        if (afterFrame) afterFrame(seconds);
+    while (step(engine, clock, beforeFrame, afterFrame))
         if (pacer) pacer->wait();
-    }
+#endif
 }
 
 bool SdlBackend::saveScreenshot() {

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Engine;
+class FrameClock;
 class Log;
 
 struct SdlBackendOptions {
@@ -45,7 +46,7 @@ public:
     void attach(Engine& engine);
     /// The game's window loop, until the engine is asked to quit: events, `beforeFrame`, the engine
     /// frame on the real clock and present, `afterFrame` with the frame's seconds; without vsync it
-    /// sleeps to the display's refresh.
+    /// sleeps to the display's refresh. In the browser the page calls the frames and this never returns.
     void run(Engine& engine, const std::function<void()>& beforeFrame = {},
              const std::function<void(double seconds)>& afterFrame = {});
 
@@ -66,6 +67,9 @@ public:
 
 private:
     void syncScreen();
+    /// One turn of the loop; false once the engine is to quit.
+    bool step(Engine& engine, FrameClock& clock, const std::function<void()>& beforeFrame,
+              const std::function<void(double)>& afterFrame);
 
     Log& log_;
     SdlBackendOptions options_;
@@ -77,6 +81,9 @@ private:
     ScreenHandler screenChanged_;
     glm::ivec2 lastDrawable_{0};
     float lastDpi_ = 0.0f;
+#ifdef __EMSCRIPTEN__
+    std::function<void()> browserFrame_;  ///< the frame the page calls
+#endif
 };
 
 }  // namespace engine

@@ -83,8 +83,23 @@ void SdlEventPump::handleText(const char* text) {
 }
 
 void SdlEventPump::handleWindow(const SDL_WindowEvent& window) {
-    if (window.event != SDL_WINDOWEVENT_FOCUS_GAINED && window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-    focused_ = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasKeyboardFocus_ = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            break;
+        // A browser tab put in the background (or a minimised window) is hidden while it may keep the
+        // focus: the player has left all the same.
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = window.event == SDL_WINDOWEVENT_HIDDEN;
+            break;
+        default:
+            return;
+    }
+    const bool focused = hasKeyboardFocus_ && !hidden_;
+    if (focused == focused_) return;
+    focused_ = focused;
     if (focusChanged_) focusChanged_(focused_);
 }
 

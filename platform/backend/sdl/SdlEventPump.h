@@ -60,7 +60,9 @@ private:
     SdlWindow& window_;
     SdlDevices devices_;
     SdlPointers pointers_;
-    bool focused_ = true;
+    bool focused_ = true;  ///< the keyboard focus and not hidden
+    bool hasKeyboardFocus_ = true;
+    bool hidden_ = false;
     bool consoleOpen_ = false;
     bool screenshotRequested_ = false;
     FlagHandler focusChanged_;

@@ -14,10 +14,19 @@ constexpr float kUnknownDpi = 96.0f;
 }
 
 SdlWindow::SdlWindow(Log& log, const SdlWindowOptions& options) : log_(log) {
+#ifdef __EMSCRIPTEN__
+    // WebGL 2, which is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    constexpr const char* kContext = "an OpenGL ES 3.0 (WebGL 2) context";
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    constexpr const char* kContext = "an OpenGL 3.3 core context";
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -26,7 +35,7 @@ SdlWindow::SdlWindow(Log& log, const SdlWindowOptions& options) : log_(log) {
     if (!window_) throw sdlError("cannot open a window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        SdlError error = sdlError("cannot create an OpenGL 3.3 core context");
+        SdlError error = sdlError(std::string("cannot create ") + kContext);
         SDL_DestroyWindow(window_);
         throw error;
     }
