@@ -91,7 +91,17 @@ GlRenderer::GlRenderer(Log& log, GlRendererOptions options)
       meshPass_(std::make_unique<MeshPass>()),
       ui_(std::make_unique<UiPainter>(log)),
       target_(std::make_unique<MultisampleTarget>(log, options.multisamples)),
-      batch_(options.staticCellSize) {}
+      batch_(options.staticCellSize) {
+    // The triangle every program is first drawn with: three corners in one point, no pixel covered.
+    MeshData triangle;
+    triangle.vertices.resize(3);
+    triangle.indices = {0, 1, 2};
+    warmUpTriangle_ = std::make_shared<const MeshData>(std::move(triangle));
+    MeshDraw draw;
+    draw.desc = MeshDesc::of(warmUpTriangle_);
+    draw.mesh = warmUpTriangle_.get();
+    meshes_->get(draw);
+}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -150,12 +160,6 @@ void GlRenderer::warmUp(const RenderFrame& everything) {
 }
 
 void GlRenderer::warmUpLitDraws(const RenderFrame& everything) {
-    if (!warmUpTriangle_) {
-        MeshData triangle;
-        triangle.vertices.resize(3);
-        triangle.indices = {0, 1, 2};
-        warmUpTriangle_ = std::make_shared<const MeshData>(std::move(triangle));
-    }
     std::vector<MeshDraw> kinds;
     for (const MeshDraw& m : everything.meshes) {
         if (std::any_of(kinds.begin(), kinds.end(), [&](const MeshDraw& k) { return drawnAlike(k.material, m.material); }))

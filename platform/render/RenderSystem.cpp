@@ -103,8 +103,11 @@ void RenderSystem::collectScene(Engine& engine) {
 
 void RenderSystem::warmUpIfNewScene(Engine& engine) {
     std::uint64_t loads = engine.scenes().loads();
-    if (warmedForLoad_ == loads) return;
-    warmedForLoad_ = loads;
+    if (drawnOfLoad_ != loads) {
+        drawnOfLoad_ = loads;
+        framesOfLoad_ = 0;
+    }
+    if (framesOfLoad_++ != 1) return;
     const RenderSettings* settings = engine.find<RenderSettings>();
     RenderFrame everything;
     everything.settings = settings ? *settings : RenderSettings{};

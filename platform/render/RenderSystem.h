@@ -45,7 +45,7 @@ public:
     /// renderer is made ready for the loaded scene at its first frame.
     void attachRenderer(GlRenderer* renderer) {
         renderer_ = renderer;
-        warmedForLoad_.reset();
+        drawnOfLoad_.reset();
     }
     bool hasRenderer() const { return renderer_ != nullptr; }
 
@@ -80,7 +80,9 @@ private:
     const MeshData& meshData(std::size_t slot, const MeshRenderer& renderer);
     void collectOverlay();
     /// Hands the renderer all the scene can draw once per scene load, the inactive parts too: what
-    /// comes into view or turns on mid-play then finds its mesh and its programs made.
+    /// comes into view or turns on mid-play then finds its mesh and its programs made. At the scene's
+    /// second frame: the first shows the scene as soon as what it draws is made, and the rest is
+    /// made while the scene is still starting (a level's countdown, the menu's first moment).
     void warmUpIfNewScene(Engine& engine);
 
     Log& log_;
@@ -91,7 +93,8 @@ private:
     UiDrawList overlay_;
     MeshCache meshes_;
     std::vector<MeshSlot> meshSlots_;
-    std::optional<std::uint64_t> warmedForLoad_;
+    std::optional<std::uint64_t> drawnOfLoad_;  // the scene load whose frames are being drawn
+    int framesOfLoad_ = 0;
 };
 
 }  // namespace engine

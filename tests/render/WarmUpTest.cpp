@@ -12,7 +12,7 @@ using namespace engine;
 class SceneWarmUp : public rendertest::WindowFixture {};
 
 // What turns up mid-play (a puff of dust, a lamp switched on, a prop first in view) was made with the
-// scene: its mesh uploaded and its programs compiled at the first frame, none in the middle of a drive.
+// scene: its mesh uploaded and its programs compiled as it starts, none in the middle of a drive.
 TEST_F(SceneWarmUp, WhatTurnsUpMidPlayWasMadeWithTheScene) {
     SceneObject* puff = nullptr;
     SceneObject* lamp = nullptr;
@@ -35,6 +35,7 @@ TEST_F(SceneWarmUp, WhatTurnsUpMidPlayWasMadeWithTheScene) {
                                          Material{{1, 1, 1, 1}, {}, false, Surface::Chevrons});
     });
     drawFrame();
+    drawFrame();  // the scene shown, then the rest of it made
     std::size_t uploads = backend->renderer().meshUploads();
     std::size_t programs = backend->renderer().programsMade();
     for (SceneObject* o : {puff, lamp, sign}) {
