@@ -13,8 +13,10 @@
 //   60 Hz display (`frames_at_60hz`).
 // - BM_GhostRecordAndPlay: the ghost run's recording and playing in one frame, alone.
 // The two frame benchmarks report `steps_per_frame`, Bullet's internal steps an iteration ran: the same
-// in both is what makes them comparable. All but the restart report `allocs_per_frame`: operator new
-// calls per iteration, counted by replacing the global operator new (bench/common/AllocationCount.cpp).
+// in both is what makes them comparable. All but the restart report `allocs_per_second`: operator new
+// calls per second of 60 Hz game time (an iteration is one frame of it), counted by replacing the global
+// operator new (bench/common/AllocationCount.cpp): a fraction of one a frame is a dozen a second a
+// player's game makes.
 
 #include <benchmark/benchmark.h>
 
@@ -122,9 +124,9 @@ private:
     engine::Handle<LevelBot> bot_;
 };
 
-void allocationsPerFrame(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(benchalloc::allocations() - before), benchmark::Counter::kAvgIterations);
+void allocationsPerSecond(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs_per_second"] = benchmark::Counter(
+        static_cast<double>(benchalloc::allocations() - before) / kFrame, benchmark::Counter::kAvgIterations);
 }
 
 Session& session() {
@@ -151,7 +153,7 @@ void BM_GameplayFrameWithBot(benchmark::State& state) {
         s.engine().runFrame(kFrame);
         ++frames;
     }
-    allocationsPerFrame(state, before);
+    allocationsPerSecond(state, before);
     state.counters["steps_per_frame"] = static_cast<double>(counter.steps() - restartSteps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameplayFrameWithBot)->Unit(benchmark::kMicrosecond);
@@ -179,7 +181,7 @@ void BM_BareBulletSameWorld(benchmark::State& state) {
         next = next + 1 < drive.size() ? next + 1 : 1;
         ++frames;
     }
-    allocationsPerFrame(state, before);
+    allocationsPerSecond(state, before);
     state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BareBulletSameWorld)->Unit(benchmark::kMicrosecond);
@@ -226,7 +228,7 @@ void BM_GhostRecordAndPlay(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(best.at(std::fmod(static_cast<double>(steps) / 120.0, best.duration())));
     }
-    allocationsPerFrame(state, before);
+    allocationsPerSecond(state, before);
 }
 BENCHMARK(BM_GhostRecordAndPlay)->Unit(benchmark::kNanosecond);
 
