@@ -322,7 +322,9 @@ void InProcessAdService::handleTaps(Engine& engine) {
 
 void InProcessAdService::runDueAnswers() {
     double t = now() + 1e-9;
-    std::vector<Answer> due;
+    // Taken out while it is delivered from: a delivery that runs the answers again gets a list of its own.
+    std::vector<Answer> due = std::move(due_);
+    due.clear();
     for (auto it = answers_.begin(); it != answers_.end();) {
         if (it->due <= t) {
             due.push_back(std::move(*it));
@@ -337,6 +339,8 @@ void InProcessAdService::runDueAnswers() {
     // Answers queued while these are delivered wait for the next frame, so a listener that loads again
     // from its handler cannot loop within one frame.
     for (Answer& answer : due) answer.deliver();
+    due.clear();
+    due_ = std::move(due);
 }
 
 void InProcessAdService::frameBegin(Engine& engine) {

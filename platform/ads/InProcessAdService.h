@@ -141,6 +141,7 @@ private:
     std::map<std::string, Unit> units_;
     std::optional<Showing> showing_;
     std::vector<Answer> answers_;
+    std::vector<Answer> due_;  // this frame's answers, kept so that delivering them allocates no list
     std::uint64_t nextSequence_ = 0;
 };
 
