@@ -7,7 +7,7 @@
 #include "scenes/gameplay/LevelRoute.h"
 
 LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const std::string&)> report,
-                              std::string& why) {
+                              std::string& why, std::unique_ptr<BotHands> hands) {
     engine::Scene* scene = engine.scenes().current();
     engine::SceneObject* levels = scene ? scene->findRoot("Levels") : nullptr;
     auto* manager = levels ? levels->getComponent<LevelManager>() : nullptr;
@@ -30,5 +30,6 @@ LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const s
         return nullptr;
     }
     return &scene->createObject("Bot").addComponent<LevelBot>(route->start.at, route->route,
-                                                              LevelBot::frameBudget(route->limit), std::move(report));
+                                                              std::move(hands), LevelBot::frameBudget(route->limit),
+                                                              std::move(report));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "app/bot/OverrideHands.h"
 
 namespace engine {
 class Engine;
@@ -10,6 +13,7 @@ class LevelBot;
 
 /// Puts a bot in the loaded gameplay scene, on the route of the level being played.
 struct BotLauncher {
-    /// The new bot, or nullptr with `why` set when no level is being played.
-    static LevelBot* launch(engine::Engine& engine, std::function<void(const std::string&)> report, std::string& why);
+    /// The new bot, or nullptr with `why` set when no level is being played. It drives with `hands`.
+    static LevelBot* launch(engine::Engine& engine, std::function<void(const std::string&)> report, std::string& why,
+                            std::unique_ptr<BotHands> hands = std::make_unique<OverrideHands>());
 };

@@ -3,7 +3,6 @@
 #include "Scripts/EventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TextFormat.h"
-#include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace {
@@ -15,9 +14,9 @@ long LevelBot::frameBudget(double limitSeconds) {
     return static_cast<long>((limitSeconds + kEndSeconds) * kFramesPerSecond);
 }
 
-LevelBot::LevelBot(glm::vec2 start, std::vector<Waypoint> route, long frames,
+LevelBot::LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::unique_ptr<BotHands> hands, long frames,
                    std::function<void(const std::string&)> report)
-    : autopilot_(start, std::move(route)), report_(std::move(report)), framesLeft_(frames) {}
+    : autopilot_(start, std::move(route)), hands_(std::move(hands)), report_(std::move(report)), framesLeft_(frames) {}
 
 void LevelBot::OnEnable() {
     EventManager::GameCompleteEvent.subscribe(this, &LevelBot::complete);
@@ -31,6 +30,8 @@ void LevelBot::OnDisable() {
     EventManager::GameFailEvent.unsubscribe(this, &LevelBot::fail);
     EventManager::GameTimeUpEvent.unsubscribe(this, &LevelBot::timeUp);
     EventManager::GameCrashedEvent.unsubscribe(this, &LevelBot::crashed);
+    // Fingers left on the glass would still be down in the next scene.
+    hands_->letGo(engine());
 }
 
 const char* LevelBot::name(Outcome outcome) {
@@ -53,15 +54,8 @@ void LevelBot::ended(Outcome outcome) {
     if (outcome_) return;
     outcome_ = outcome;
     secondsUsed_ = engine().time().time() - startedAt_;
-    if (engine::DrivingControls* driving = controls()) driving->setOverride(0, 0, 0);
+    hands_->letGo(engine());
     if (report_) report_(std::string("bot: ") + name(outcome) + " after " + engine::fixedDecimals(secondsUsed_, 1) + " s");
-}
-
-engine::DrivingControls* LevelBot::controls() {
-    if (engine::DrivingControls* driving = controls_.get()) return driving;
-    engine::SceneObject* root = object().scene().findRoot("DrivingControls");
-    controls_ = root ? root->getComponent<engine::DrivingControls>() : nullptr;
-    return controls_.get();
 }
 
 engine::SceneObject* LevelBot::player() {
@@ -79,9 +73,8 @@ void LevelBot::Update() {
         ended(Outcome::Stuck);
         return;
     }
-    engine::DrivingControls* driving = controls();
     engine::SceneObject* player = this->player();
-    if (!driving || !player) return;
+    if (!player) return;
     engine::VehicleController* vehicle = vehicle_.get();
     glm::vec3 at = player->transform().position(), f = player->transform().forward();
     Autopilot::State state;
@@ -89,6 +82,5 @@ void LevelBot::Update() {
     glm::vec2 flat{f.x, f.z};
     state.forward = glm::length(flat) > 0.01f ? glm::normalize(flat) : glm::vec2(0, -1);
     state.speedKmh = vehicle ? vehicle->forwardSpeed() * 3.6f : 0.0f;
-    Autopilot::Inputs in = autopilot_.drive(state);
-    driving->setOverride(in.throttle, in.steer, in.brake);
+    hands_->drive(engine(), autopilot_.drive(state));
 }

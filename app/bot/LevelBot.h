@@ -6,17 +6,17 @@
 #include <string>
 
 #include "app/bot/Autopilot.h"
+#include "app/bot/BotHands.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
 namespace engine {
-class DrivingControls;
 class SceneObject;
 class VehicleController;
 }  // namespace engine
 
-/// Drives the current level to its end with the kit's own inputs (the driving controls' override: no
-/// placing, no help), and tells how the level ended and after how much game time. A drive that has not
+/// Drives the current level to its end with the hands it is given (the driving controls' override, or
+/// fingers on the on-screen controls; no placing, no help), and tells how the level ended and after how much game time. A drive that has not
 /// ended within its budget of frames ends as stuck, so that no caller waits for ever on a level that
 /// cannot end (a paused game, a vehicle wedged in a place the timer does not reach).
 class LevelBot : public engine::Component {
@@ -28,9 +28,10 @@ public:
     /// The frames a drive gets at 60 a second: the level's whole limit and the end's delays.
     static long frameBudget(double limitSeconds);
 
-    /// The route the bot follows, the frames it may take, and who hears the result line ("bot: complete
-    /// after 41.3 s").
-    LevelBot(glm::vec2 start, std::vector<Waypoint> route, long frames, std::function<void(const std::string&)> report);
+    /// The route the bot follows, how it drives, the frames it may take, and who hears the result line
+    /// ("bot: complete after 41.3 s").
+    LevelBot(glm::vec2 start, std::vector<Waypoint> route, std::unique_ptr<BotHands> hands, long frames,
+             std::function<void(const std::string&)> report);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,18 +49,17 @@ private:
     void crashed(bool shown) {
         if (shown) ended(Outcome::Crashed);
     }
-    /// The controls and the player's vehicle object, found again only once what was found is gone or has
-    /// changed: a search of the scene every frame cost more than the driving.
-    engine::DrivingControls* controls();
+    /// The player's vehicle object, found again only once what was found is gone or has changed: a search
+    /// of the scene every frame cost more than the driving.
     engine::SceneObject* player();
 
     Autopilot autopilot_;
+    std::unique_ptr<BotHands> hands_;
     std::function<void(const std::string&)> report_;
     std::optional<Outcome> outcome_;
     long framesLeft_;
     double startedAt_ = -1.0;
     double secondsUsed_ = 0.0;
-    engine::Handle<engine::DrivingControls> controls_;
     engine::Handle<engine::SceneObject> player_;
     engine::Handle<engine::VehicleController> vehicle_;  ///< the player's, found with it
 };

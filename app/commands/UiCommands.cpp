@@ -1,9 +1,14 @@
 #include "app/commands/UiCommands.h"
 
+#include <array>
+#include <memory>
+
 #include "Scripts/DebugUi.h"
+#include "app/bot/TouchFinger.h"
 #include "platform/core/NumberArgs.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextFormat.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace app {
@@ -60,6 +65,22 @@ void addUiCommands(Console& console, engine::Engine& engine) {
         out(std::string("debug-ui: ") + (debug->shown ? "on" : "off"));
         return CommandResult{};
     });
+    // Fingers go in as the window's touches do, so they hold controls as long as a thumb would.
+    auto fingers = std::make_shared<std::array<TouchFinger, 9>>(
+        std::array<TouchFinger, 9>{TouchFinger{1}, TouchFinger{2}, TouchFinger{3}, TouchFinger{4}, TouchFinger{5},
+                                   TouchFinger{6}, TouchFinger{7}, TouchFinger{8}, TouchFinger{9}});
+    console.add("touch", "touch FINGER PATH|up",
+                [&engine, fingers](const engine::TextArgs& args, const ConsoleOutput&) {
+                    if (args.size() != 2) throw CommandError("usage: touch FINGER PATH|up");
+                    int finger = static_cast<int>(engine::parseInteger(args[0], "FINGER", 1, static_cast<long long>(fingers->size())));
+                    TouchFinger& f = (*fingers)[static_cast<std::size_t>(finger - 1)];
+                    auto& input = engine.get<engine::Input>();
+                    if (args[1] == "up")
+                        f.lift(input);
+                    else
+                        f.touch(input, centreAt(engine, args[1]));
+                    return CommandResult{1, 0.0};
+                });
 }
 
 }  // namespace app
