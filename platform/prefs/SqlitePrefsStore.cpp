@@ -201,16 +201,18 @@ bool SqlitePrefsStore::change(const std::string& what, Apply apply) {
     std::lock_guard lock(mutex_);
     try {
         followReplacedFile();
-        if (batchDepth_ > 0) {
-            if (!table_->inTransaction()) table_->begin();
-            batched_.emplace_back(apply);
-        }
-        if (!persistent_) {
+        if (batchDepth_ > 0) batched_.emplace_back(apply);
+        // A batch's transaction opens with its first change.
+        const auto run = [&] {
+            if (batchDepth_ > 0 && !table_->inTransaction()) table_->begin();
             apply(*table_);
+        };
+        if (!persistent_) {
+            run();
             return false;
         }
         try {
-            apply(*table_);
+            run();
             persistDataFolder();
             return true;
         } catch (const std::runtime_error& e) {
@@ -250,7 +252,10 @@ void SqlitePrefsStore::endBatch() {
     std::lock_guard lock(mutex_);
     if (--batchDepth_ > 0) return;
     try {
-        if (table_->inTransaction()) table_->commit();
+        if (table_->inTransaction()) {
+            table_->commit();
+            if (persistent_) persistDataFolder();
+        }
     } catch (const std::runtime_error& e) {
         keepInMemory("a batch of " + std::to_string(batched_.size()) + " changes", e.what());
     }

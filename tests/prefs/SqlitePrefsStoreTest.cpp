@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/PrefsBatch.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "tests/prefs/FaultyVfs.h"
 #include "tests/prefs/ChildProcess.h"
 #include "tests/prefs/RawSqlite.h"
 #include "tests/prefs/TempDir.h"
@@ -206,6 +208,48 @@ TEST_F(PrefsSqliteStore, UnusableLocationKeepsValuesForTheSessionOnly) {
     EXPECT_EQ(prefs.getInt("coins"), 5);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     EXPECT_TRUE(log.takeUnread().empty());
+}
+
+TEST_F(PrefsSqliteStore, ABatchIsSavedWholeOrNotAtAllAndItsValuesPlayOnEitherWay) {
+    prefstest::FaultyVfs disk;
+    {
+        SqlitePrefsStore prefs(file, log);
+        prefs.setInt("levelno", 1);
+        {
+            engine::PrefsBatch completion(prefs);
+            EXPECT_TRUE(prefs.setInt("levelno", 2));
+            EXPECT_EQ(prefs.getInt("levelno"), 2) << "a batch reads its own writes";
+            {
+                engine::PrefsBatch nested(prefs);
+                prefs.setInt("LevelLock1", 1);
+            }
+            EXPECT_EQ(prefstest::RawSqlite(file).text("SELECT count(*) FROM prefs"), "1") << "saved before its end";
+            prefs.setInt("cash", 2800);
+        }
+        EXPECT_EQ(prefstest::RawSqlite(file).text("SELECT count(*) FROM prefs"), "3");
+
+        // The disk fills during the next completion: none of it reaches the file, all of it plays on.
+        {
+            engine::PrefsBatch completion(prefs);
+            prefs.setInt("levelno", 3);
+            disk.fillDisk();
+            prefs.setInt("LevelLock2", 1);
+            prefs.setInt("cash", 5300);
+        }
+        EXPECT_FALSE(prefs.persistent());
+        EXPECT_EQ(prefs.getInt("levelno"), 3);
+        EXPECT_EQ(prefs.getInt("LevelLock2"), 1);
+        EXPECT_EQ(prefs.getInt("cash"), 5300);
+        const auto lines = log.takeUnread();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("could not save"), std::string::npos) << lines[0];
+        disk.freeSpace();
+    }
+    Log reopenLog(Log::Echo::None);
+    SqlitePrefsStore reopened(file, reopenLog);
+    EXPECT_EQ(reopened.entries(), (std::vector<PrefsEntry>{{"LevelLock1", PrefsEntry::Type::Int, 1},
+                                                           {"cash", PrefsEntry::Type::Int, 2800},
+                                                           {"levelno", PrefsEntry::Type::Int, 2}}));
 }
 
 }  // namespace
