@@ -53,7 +53,7 @@ void CheckPointsScript::OnTriggerEnter(engine::SceneObject& other) {
         if (particles) particles->setActive(true);
         invoke("LevelComplete", kCompletionDelaySeconds);
     } else if (tag == "over") {
-        if (LevelEndGate::claimFailure()) EventManager::GameFailEvent.raise();
+        if (LevelEndGate::claimFailure("You went off the course.")) EventManager::GameFailEvent.raise();
     }
 }
 

@@ -1,12 +1,15 @@
 #include "Scripts/LevelEndGate.h"
 
+#include <utility>
+
 #include "Scripts/Constants.h"
 #include "Scripts/EventManager.h"
 #include "platform/prefs/PrefsBatch.h"
 
-bool LevelEndGate::claimFailure() {
+bool LevelEndGate::claimFailure(std::string why) {
     if (Constants::levelOver || state_ != State::Open) return false;
     state_ = State::Ended;
+    failure_ = std::move(why);
     return true;
 }
 
@@ -56,10 +59,12 @@ bool LevelEndGate::completionPending() { return state_ == State::CompletionPendi
 void LevelEndGate::reopen() {
     state_ = State::Open;
     timedOutWhilePending_ = false;
+    failure_.clear();
     Constants::levelOver = false;
 }
 
 void LevelEndGate::reset() {
     state_ = State::Open;
     timedOutWhilePending_ = false;
+    failure_.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class PrefsStore;
 }
@@ -19,8 +21,11 @@ public:
         Refused,   ///< the level has already ended
     };
 
-    /// True when the caller may raise GameFailEvent now (the level is then over).
-    static bool claimFailure();
+    /// True when the caller may raise GameFailEvent now (the level is then over); `why` is kept for the
+    /// failure dialog, in the player's words ("You went off the course.").
+    static bool claimFailure(std::string why);
+    /// Why the level failed, as the winning claim said; empty while it has not (or a continue reopened it).
+    static const std::string& failure() { return failure_; }
     static TimeUpClaim claimTimeUp();
     /// True when the caller's completion is now the pending one and it may schedule it.
     static bool beginCompletion();
@@ -42,4 +47,5 @@ private:
     enum class State { Open, CompletionPending, Ended };
     static inline State state_ = State::Open;
     static inline bool timedOutWhilePending_ = false;
+    static inline std::string failure_;
 };

@@ -1,6 +1,8 @@
 #include "Scripts/ParkingDetectionScript.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -115,21 +117,21 @@ void ParkingDetectionScript::OnTriggerExit(engine::SceneObject& other) {
     }
 }
 
-void ParkingDetectionScript::fail() {
-    if (LevelEndGate::claimFailure()) EventManager::GameFailEvent.raise();
+void ParkingDetectionScript::fail(std::string why) {
+    if (LevelEndGate::claimFailure(std::move(why))) EventManager::GameFailEvent.raise();
 }
 
 void ParkingDetectionScript::OnCollisionEnter(engine::SceneObject& other) {
     eModeState mode = Menu_UI_Controllers::modeSelectionState;
     if (mode == eModeState::Challenge && !other.compareTag("road")) {
-        fail();
+        fail("You touched something off the road.");
     } else if (mode == eModeState::Advanced && other.compareTag("hurdle")) {
         // A hurdle knocked along touches the car again and again; only the first touch is a hit.
         if (std::find(hurdlesHit_.begin(), hurdlesHit_.end(), &other) != hurdlesHit_.end()) return;
         hurdlesHit_.push_back(&other);
         ++hitCounts;
         if (hitCountText) hitCountText->setText(std::to_string(hitCounts));
-        if (hitCounts == kHurdleHitsToFail) fail();
+        if (hitCounts == kHurdleHitsToFail) fail("You hit " + std::to_string(kHurdleHitsToFail) + " obstacles.");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Scripts/eModeState.h"
@@ -51,7 +52,7 @@ public:
 
 private:
     void leaveParkingVolume();
-    void fail();
+    void fail(std::string why);
 
     /// Compared by address only, never followed: the course's hurdles live as long as the scene.
     std::vector<const engine::SceneObject*> hurdlesHit_;

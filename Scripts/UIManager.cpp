@@ -7,6 +7,7 @@
 #include "PluginExtras/Scripts/AdsManager.h"
 #include "Scripts/Constants.h"
 #include "Scripts/EventManager.h"
+#include "Scripts/LevelEndGate.h"
 #include "Scripts/Timer.h"
 #include "Scripts/TouchLayoutPrefs.h"
 #include "platform/core/Engine.h"
@@ -228,6 +229,7 @@ void UIManager::GameComplete() {
 
 void UIManager::GameFail() {
     if (Constants::levelOver) return;
+    if (failReason) failReason->setText(LevelEndGate::failure());
     endDialogShown(GameFailDialoge);
     ++failCount;
     Constants::levelOver = true;
@@ -251,7 +253,9 @@ void UIManager::TimeUp() {
 
 void UIManager::CrashedDialogeDisable(bool show) {
     CrashedDialoge->setActive(show);
-    if (!show) GameFailDialoge->setActive(true);
+    if (show) return;
+    if (failReason) failReason->setText("Your car crashed.");
+    GameFailDialoge->setActive(true);
 }
 
 void UIManager::crashed() {

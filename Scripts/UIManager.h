@@ -51,6 +51,8 @@ public:
     engine::Handle<engine::UiText> levelCompleteRewardText;
     engine::Handle<engine::UiText> levelCompleteCashText;
     engine::Handle<engine::UiText> levelCompleteTime;
+    /// The failure dialog's line that says why the level failed.
+    engine::Handle<engine::UiText> failReason;
     /// The kit's controls, laid out as the player stored them (TouchLayoutPrefs) or by default.
     engine::Handle<engine::OnScreenDrivingControls> drivingControls;
     /// The captions of the steering-mode and transmission buttons, which name the mode in use.

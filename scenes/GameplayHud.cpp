@@ -10,6 +10,7 @@
 #include "Scripts/FPSDisplay.h"
 #include "Scripts/Generic_UI_Controllers.h"
 #include "Scripts/HudTouchLayout.h"
+#include "Scripts/ParkingDetectionScript.h"
 #include "Scripts/SteeringModeIcon.h"
 #include "Scripts/SteeringWheelScript.h"
 #include "Scripts/UIManager.h"
@@ -70,6 +71,17 @@ SceneObject& steeringWheel(SceneObject& controlsRoot, const engine::OnScreenDriv
     return wheel;
 }
 
+/// A figure under the clock: its caption at the left, the gold figure `figureInset` from the right edge.
+engine::UiText& readout(SceneObject& canvas, const char* name, const char* caption, const char* figureName,
+                        float figureInset) {
+    SceneObject& box = uiparts::pinned(canvas, name, kTop, {0.0f, -(kEdge + 78.0f)}, {230.0f, 46.0f});
+    hud::paint(box, UiShape::Rect, palette::kFace);
+    hud::textLine(box, "Caption", {0.0f, 0.5f}, {14.0f, 0.0f}, {100.0f, 36.0f}, caption, 19.0f, palette::kSoftText,
+                  engine::TextAlign::Left);
+    return hud::textLine(box, figureName, {1.0f, 0.5f}, {-figureInset, 0.0f}, {110.0f, 40.0f}, "0", 32.0f,
+                         palette::kGold, engine::TextAlign::Right);
+}
+
 struct TopBar {
     SceneObject* engineOn;
     std::vector<std::vector<engine::ObjectRef>> slots;
@@ -77,6 +89,7 @@ struct TopBar {
     std::vector<engine::ObjectRef> middleColumn;
     engine::UiText* timer;
     engine::UiText* score;
+    engine::UiText* hits;
     SceneObject* parkingBar;
     SceneObject* wrongWay;
     SceneObject* floatingScore;
@@ -111,12 +124,13 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
     engine::UiText& time = hud::label(timer, "00 : 00", 42.0f);
 
     // Under the clock, in the middle of the top edge; the minimap has the top right corner.
-    SceneObject& score = uiparts::pinned(canvas, "Score", kTop, {0.0f, -(kEdge + 78.0f)}, {230.0f, 46.0f});
-    hud::paint(score, UiShape::Rect, palette::kFace);
-    hud::textLine(score, "Caption", {0.0f, 0.5f}, {14.0f, 0.0f}, {100.0f, 36.0f}, "SCORE", 19.0f, palette::kSoftText,
-                  engine::TextAlign::Left);
-    engine::UiText& points = hud::textLine(score, "ScoreText", {1.0f, 0.5f}, {-14.0f, 0.0f}, {110.0f, 40.0f}, "0",
-                                           32.0f, palette::kGold, engine::TextAlign::Right);
+    engine::UiText& points = readout(canvas, "Score", "SCORE", "ScoreText", 14.0f);
+    // In the score's place on a night parking course, where nothing scores and the third hit ends the level.
+    engine::UiText& hits = readout(canvas, "Hits", "HITS", "HitCount", 64.0f);
+    hud::textLine(*hits.object().parent(), "Limit", {1.0f, 0.5f}, {-14.0f, 0.0f}, {50.0f, 40.0f},
+                  "/ " + std::to_string(ParkingDetectionScript::kHurdleHitsToFail), 24.0f, palette::kSoftText,
+                  engine::TextAlign::Right);
+    hits.object().parent()->setActive(false);
 
     SceneObject& fps = uiparts::pinned(canvas, "FPSDisplay", kTopLeft, placed, {190.0f, 26.0f}, false);
     hud::paint(fps, UiShape::Rect, palette::kFace);
@@ -152,8 +166,8 @@ TopBar topBar(SceneObject& canvas, Generic_UI_Controllers& buttons, Vehicle_UICo
             {{ref("PauseButton")}, {ref("SteeringModeButton")}, {ref("TransmissionButton")},
              {ref("EngineOffButton"), ref("EngineOnButton")}, {ref("CameraButton")}},
             &fps,
-            {ref("Timer"), ref("Score"), ref("ParkingBar"), ref("WrongWayWarning")},
-            &time, &points, &bar, &wrongWay, &floating};
+            {ref("Timer"), ref("Score"), ref("Hits"), ref("ParkingBar"), ref("WrongWayWarning")},
+            &time, &points, &hits, &bar, &wrongWay, &floating};
 }
 
 /// Buttons along the bottom of a dialog's panel, left to right.
@@ -207,6 +221,7 @@ void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons
     complete.findChild("NextLevelButton")->getComponent<engine::UiImage>()->color = palette::kPlay;
 
     SceneObject& fail = hud::dialog(canvas, "GameFailDialoge", kDialogPanel, "LEVEL FAILED", palette::kDanger);
+    ui.failReason = hud::textLine(fail, "Reason", kCentre, {0.0f, 110.0f}, {540.0f, 44.0f}, "", 30.0f, palette::kGold);
     message(fail, "Watch a video to go on", 60.0f);
     message(fail, "from the last checkpoint.", 20.0f).object().setName("Message2");
     buttonRow(fail, {{"ContinueButton", {"CONTINUE", {&buttons, "WatchVideoBtn"}}},
@@ -302,5 +317,5 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
     ui.transmissionCaption = canvas.findChild("TransmissionButton")->getComponentInChildren<engine::UiText>();
 
     canvas.setActive(true);
-    return {&canvas, &ui, &controlsRoot, bar.timer};
+    return {&canvas, &ui, &controlsRoot, bar.timer, bar.score->object().parent(), bar.hits};
 }

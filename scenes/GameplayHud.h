@@ -17,10 +17,14 @@ struct GameplayHud {
     engine::SceneObject* vehicleControls;
     /// Where the level's countdown is shown.
     engine::UiText* timerText;
+    /// The score read-out under the clock, and the hurdle hits' figure, whose read-out (hidden) takes the
+    /// score's place where hits end the level.
+    engine::SceneObject* score;
+    engine::UiText* hitCount;
 };
 
 /// The gameplay HUD canvas "HUD": the kit's driving controls with the HUD's own steering wheel handed to
-/// `controls`, the top bar (pause, steering mode, transmission, engine, timer, score), the camera button
+/// `controls`, the top bar (pause, steering mode, transmission, engine, timer, score or hits), the camera button
 /// that cycles `cameras`, the parking bar,
 /// the wrong-way warning, the floating score, the frame rate, and the dialogs (objective, pause, level
 /// complete, level failed, crashed, time up, rate us), with `UIManager`, `Generic_UI_Controllers`,

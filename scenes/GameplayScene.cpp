@@ -10,6 +10,7 @@
 #include "Scripts/MapManager.h"
 #include "Scripts/Menu_UI_Controllers.h"
 #include "Scripts/ModeManager.h"
+#include "Scripts/ParkingDetectionScript.h"
 #include "Scripts/ParkingGuideLines.h"
 #include "Scripts/StoredChoice.h"
 #include "Scripts/Timer.h"
@@ -134,6 +135,15 @@ void addLevelRecord(engine::Scene& scene, const LevelData& data, std::size_t lev
         LevelRecordRow::build(*panel, record);
 }
 
+/// On a night parking course the third hurdle hit fails the level: the HUD counts them where the score
+/// would stand, for whichever vehicle is played.
+void showHurdleHits(const GameplayHud& hud, SceneObject& vehicles) {
+    hud.score->setActive(false);
+    hud.hitCount->object().parent()->setActive(true);
+    for (ParkingDetectionScript* parking : vehicles.getComponentsInChildren<ParkingDetectionScript>())
+        parking->hitCountText = hud.hitCount;
+}
+
 }  // namespace
 
 void buildGameplayScene(engine::Scene& scene) {
@@ -182,6 +192,8 @@ void buildGameplayScene(engine::Scene& scene) {
     // The HUD and its input bridge start after the vehicle is announced.
     GameplayHud hud = buildGameplayHud(scene, *controls, cameras, &minimap);
     hud.ui->lastLevel = static_cast<int>(levels.size());
+    if (levels.levels[level]->kind == LevelKind::Parking && Menu_UI_Controllers::modeSelectionState == eModeState::Advanced)
+        showHurdleHits(hud, list);
     timer.time = hud.timerText->object();
     timer.controls = hud.vehicleControls;
     addLevelRecord(scene, *levels.levels[level], level, mode, *hud.ui);

@@ -237,6 +237,7 @@ TEST_F(UIManagerTest, TheCrashedDialogsBackButtonTurnsItIntoTheFailureDialog) {
     click("CrashedDialoge/Panel/BackButton");
     EXPECT_FALSE(shown("CrashedDialoge"));
     EXPECT_TRUE(shown("GameFailDialoge"));
+    EXPECT_EQ(text("GameFailDialoge/Panel/Reason"), "Your car crashed.");
     EXPECT_EQ(engine.time().timeScale(), 1.0);
     EXPECT_EQ(UIManager::failCount, 0);
 }

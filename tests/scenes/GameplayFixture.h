@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "platform/core/SceneObject.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/ui/UiText.h"
 #include "scenes/content/ContentDir.h"
 #include "tests/prefs/TempDir.h"
 
@@ -53,6 +54,11 @@ protected:
         for (int i = 0; i < n; ++i) engine().runFrame(1.0 / 60.0);
     }
     engine::SceneObject* at(const std::string& path) { return engine().scenes().findPath(path); }
+    /// The text of the label at `path`.
+    std::string text(const std::string& path) {
+        engine::SceneObject* o = at(path);
+        return o ? o->getComponent<engine::UiText>()->text : "(nothing at " + path + ")";
+    }
     engine::SceneObject& vehicles() { return *at("Vehicles"); }
     engine::SceneObject* player() { return engine().scenes().findWithTag("Player"); }
 };

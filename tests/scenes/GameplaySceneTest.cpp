@@ -9,6 +9,7 @@
 #include "Scripts/CameraControler.h"
 #include "Scripts/CheckPointsScript.h"
 #include "Scripts/EventManager.h"
+#include "Scripts/ParkingDetectionScript.h"
 #include "Scripts/UIManager.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/DirectionalLight.h"
@@ -229,7 +230,40 @@ TEST_F(GameplayFixture, AVehicleThatLeavesTheLevelOrFallsOffItFailsTheLevel) {
         EXPECT_TRUE(Constants::levelOver) << c.what;
         EXPECT_EQ(engine().time().timeScale(), 0.0) << c.what;
         EXPECT_EQ(prefs().getInt("levelno"), c.levelno) << c.what;
+        EXPECT_EQ(text("HUD/GameFailDialoge/Panel/Reason"), "You went off the course.") << c.what;
     }
+}
+
+TEST_F(GameplayFixture, ANightParkingCourseShowsItsHitsAndSaysTheyEndedIt) {
+    struct Case {
+        int mode;
+        eModeState state;
+    };
+    for (const Case& c : {Case{1, eModeState::Beginner}, Case{2, eModeState::Advanced}}) {
+        const bool night = c.state == eModeState::Advanced;
+        prefs().setInt("mode", c.mode);
+        prefs().setInt("levelno", 2);
+        Menu_UI_Controllers::modeSelectionState = c.state;
+        play();
+        EXPECT_EQ(at("HUD/Hits")->activeInHierarchy(), night) << c.mode;
+        EXPECT_EQ(at("HUD/Score")->activeInHierarchy(), !night) << c.mode << ": nothing scores on a parking course";
+    }
+    EXPECT_EQ(text("HUD/Hits/HitCount"), "0");
+    EXPECT_EQ(text("HUD/Hits/Limit"), "/ 3");
+    std::vector<engine::SceneObject*> hurdles;
+    engine().scenes().walk([&](engine::SceneObject& o) {
+        if (o.compareTag("hurdle") && o.activeInHierarchy()) hurdles.push_back(&o);
+        return true;
+    });
+    ASSERT_GE(hurdles.size(), 3u);
+    auto* parking = player()->getComponent<ParkingDetectionScript>();
+    for (int i = 0; i < 3; ++i) {
+        parking->OnCollisionEnter(*hurdles[static_cast<std::size_t>(i)]);
+        frames(1);
+        EXPECT_EQ(text("HUD/Hits/HitCount"), std::to_string(i + 1));
+    }
+    EXPECT_TRUE(at("HUD/GameFailDialoge")->activeInHierarchy());
+    EXPECT_EQ(text("HUD/GameFailDialoge/Panel/Reason"), "You hit 3 obstacles.");
 }
 
 TEST_F(GameplayFixture, TheCompletionDialogShowsTheCashAfterEveryAddition) {
