@@ -4,6 +4,7 @@
 #include "PluginExtras/Scripts/FireBaseManager.h"
 #include "PluginExtras/Scripts/RemoteConfigManager.h"
 #include "PluginExtras/Scripts/ServiceSettings.h"
+#include "Scripts/SplashProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiButton.h"
@@ -34,13 +35,21 @@ void addRemoteConfigManager(engine::Scene& scene, const ServiceSettings::RemoteS
     remote.fetchData_SceneNames = switches.fetchSceneNames;
 }
 
-void addSplashScreen(engine::SceneObject& canvas) {
+void addSplashScreen(engine::SceneObject& canvas, AdsManager& ads) {
     engine::SceneObject& screen = uiparts::fullPanel(canvas, "SplashScreen", kBackground);
     uiparts::panel(screen, "Stripe", {0.5f, 0.5f}, {0, 40}, {560, 8}, kAccent);
     uiparts::label(screen, "Title", "STUNT & PARK", {0.5f, 0.5f}, {0, 110}, {900, 110}, 96.0f, kWhite);
     uiparts::label(screen, "Tagline", "Loops, jumps and tight parking bays", {0.5f, 0.5f}, {0, -10}, {900, 50}, 32.0f,
                    {0.8f, 0.85f, 0.95f, 1.0f});
     uiparts::label(screen, "Loading", "Loading...", {0.5f, 0.0f}, {0, 60}, {600, 50}, 30.0f, kWhite);
+    engine::SceneObject& track = uiparts::panel(screen, "Progress", {0.5f, 0.0f}, {0, 40}, {600, 12}, kDim);
+    // Fills over the wait for the menu, so the long splash shows it is alive.
+    auto& fill = *uiparts::panel(track, "Fill", {0.5f, 0.5f}, {0, 0}, {596, 8}, kAccent).getComponent<engine::UiImage>();
+    fill.fill = engine::UiFill::Horizontal;
+    fill.setFillAmount(0.0f);
+    auto& progress = screen.addComponent<SplashProgress>();
+    progress.ads = &ads;
+    progress.bar = &fill;
 }
 
 /// The dialog shown while the game waits for a connection. Its status object (an image with a mark
@@ -78,6 +87,6 @@ void buildSplashScene(engine::Scene& scene) {
 
     engine::SceneObject& canvas = scene.createObject("SplashCanvas");
     canvas.addComponent<engine::UiCanvas>();
-    addSplashScreen(canvas);
+    addSplashScreen(canvas, ads);
     ads.internetStatusDialoge = &addInternetDialog(canvas, ads);
 }
