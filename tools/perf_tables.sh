@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 bench=build/ci/bench
 doc=docs/performance.md
 
-# concern: binary and filter, one pair a line
+# concern: binary and filter, one pair a line; "report" names a measuring program of our own (not Google
+# Benchmark), whose printed report goes under the table as it is
 declare -A runs=(
   [engine]="core/bench_core OverPlain
 frame/bench_frame .
@@ -19,8 +20,8 @@ audio/bench_audio ."
   [prefs]="prefs/bench_prefs ."
   [vehicle]="vehicle/bench_vehicle_model .
 physics/bench_physics ."
-  [render]="render/bench_render_dressed .
-render/bench_render Idle"
+  [render]="render/bench_render .
+render/bench_render_dressed report"
   [start]="start/bench_start ."
   [services]="remoteconfig/bench_remoteconfig ."
 )
@@ -50,8 +51,13 @@ run_concern() {
   local concern=$1
   echo "| benchmark | wall time | processor time | counters |"
   echo "|---|---|---|---|"
+  local reports=""
   while read -r binary filter; do
     [ -x "$bench/$binary" ] || { echo "missing $bench/$binary: build the ci preset first" >&2; exit 1; }
+    if [ "$filter" = report ]; then
+      reports+=$'\n```text\n'"$("$bench/$binary" 2>/dev/null)"$'\n```'
+      continue
+    fi
     # One benchmark a run: the CSV reporter takes only runs that share their counters.
     "$bench/$binary" --benchmark_filter="$filter" --benchmark_list_tests 2>/dev/null |
       while read -r name; do
@@ -59,6 +65,7 @@ run_concern() {
           --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | table
       done
   done <<<"${runs[$concern]}"
+  [ -z "$reports" ] || echo "$reports"
 }
 
 concerns=("$@")
