@@ -119,5 +119,14 @@ emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAK
 cmake --build build/web-cmake -j "$jobs" --target stuntpark
 rm -rf build/web
 cp -r build/web-cmake/site build/web
+
+# The page's icons are the desktop's, drawn by the game's own icon code (a native tool).
+if [ ! -x build/ci/tools/icon/make_icons ]; then
+  bash tools/bootstrap.sh
+  cmake --preset ci >/dev/null
+  cmake --build --preset ci -j "$jobs" --target make_icons
+fi
+build/ci/tools/icon/make_icons build/web-icons stuntpark
+for size in 256 512; do cp "build/web-icons/${size}x${size}/apps/stuntpark.png" "build/web/icon-$size.png"; done
 echo "the web game is in $root/build/web"
 echo "serve it with: python3 -m http.server 8080 --bind 0.0.0.0 --directory $root/build/web"

@@ -18,4 +18,19 @@ glm::vec3 toScreenAxes(glm::vec3 a, DisplayOrientation orientation) {
     return a;
 }
 
+DisplayOrientation displayOrientationAtAngle(int degrees) {
+    switch (((degrees % 360) + 360) % 360) {
+        case 0:
+            return DisplayOrientation::Portrait;
+        case 90:
+            return DisplayOrientation::Landscape;
+        case 180:
+            return DisplayOrientation::PortraitFlipped;
+        case 270:
+            return DisplayOrientation::LandscapeFlipped;
+        default:
+            return DisplayOrientation::Unknown;
+    }
+}
+
 }  // namespace engine

@@ -18,4 +18,9 @@ enum class DisplayOrientation {
 /// Unknown (a desktop) leaves it as it is.
 glm::vec3 toScreenAxes(glm::vec3 deviceAcceleration, DisplayOrientation orientation);
 
+/// The orientation of a screen turned `degrees` from the device's own portrait, as a browser reports
+/// it (screen.orientation.angle: 0, 90, 180 or 270; the older window.orientation says -90 for 270).
+/// 90 is the device turned anticlockwise, its right-hand side up. Anything else is Unknown.
+DisplayOrientation displayOrientationAtAngle(int degrees);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include <glm/trigonometric.hpp>
 
@@ -206,6 +207,17 @@ TEST(DisplayOrientation, LeaningThePictureRightReadsTheSameWhicheverWayThePhoneI
     }
     EXPECT_EQ(engine::toScreenAxes({0.3f, 0.4f, -0.8f}, engine::DisplayOrientation::Unknown),
               glm::vec3(0.3f, 0.4f, -0.8f));
+}
+
+TEST(DisplayOrientation, ABrowsersScreenAngleNamesTheWayThePhoneIsTurned) {
+    using engine::DisplayOrientation;
+    const std::pair<int, DisplayOrientation> cases[] = {
+        {0, DisplayOrientation::Portrait},           {90, DisplayOrientation::Landscape},
+        {180, DisplayOrientation::PortraitFlipped},  {270, DisplayOrientation::LandscapeFlipped},
+        {-90, DisplayOrientation::LandscapeFlipped},  // window.orientation's way of saying 270
+        {45, DisplayOrientation::Unknown},           {-180, DisplayOrientation::PortraitFlipped}};
+    for (const auto& [degrees, orientation] : cases)
+        EXPECT_EQ(engine::displayOrientationAtAngle(degrees), orientation) << degrees << " degrees";
 }
 
 }  // namespace

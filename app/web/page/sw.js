@@ -3,7 +3,7 @@
 // afresh whenever the network answers (a new build replaces the old), from the cache when it does not.
 const kCache = 'stunt-and-park';
 const kFiles = ['./', 'index.html', 'page.js', 'stuntpark.js', 'stuntpark.wasm', 'stuntpark.data',
-                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+                'manifest.webmanifest', 'icon-256.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

@@ -21,6 +21,9 @@ void SdlEventPump::pump(Engine& engine) {
     Input* input = engine.find<Input>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, engine, input);
+#ifdef __EMSCRIPTEN__
+    motion_.apply(input);
+#endif
 }
 
 void SdlEventPump::handle(const SDL_Event& event, Engine& engine, Input* input) {

@@ -5,6 +5,9 @@
 
 #include <SDL_events.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/BrowserMotion.h"
+#endif
 #include "platform/backend/sdl/SdlDevices.h"
 #include "platform/backend/sdl/SdlPointers.h"
 
@@ -60,6 +63,9 @@ private:
     SdlWindow& window_;
     SdlDevices devices_;
     SdlPointers pointers_;
+#ifdef __EMSCRIPTEN__
+    BrowserMotion motion_;
+#endif
     bool focused_ = true;  ///< the keyboard focus and not hidden
     bool hasKeyboardFocus_ = true;
     bool hidden_ = false;
