@@ -47,7 +47,6 @@ async function visit(browser, server, viewport, toMenu) {
 }
 
 async function drivingFps(game, seconds) {
-  await game.ask('ads fill never', /^ads: /);
   await game.command('load 2');
   await game.settle(30);
   await game.command('drive 1 0 0');

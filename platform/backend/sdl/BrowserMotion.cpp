@@ -12,10 +12,13 @@ namespace {
 
 constexpr double kStandardGravity = 9.80665;
 
+// JavaScript, which a C++ formatter would break apart.
+// clang-format off
 EM_JS(int, screenAngle, (), {
-    if (screen.orientation&& typeof screen.orientation.angle == = 'number') return screen.orientation.angle;
-    return typeof window.orientation == = 'number' ? window.orientation : 0;
+    if (screen.orientation && typeof screen.orientation.angle === 'number') return screen.orientation.angle;
+    return typeof window.orientation === 'number' ? window.orientation : 0;
 });
+// clang-format on
 
 EM_BOOL onMotion(int /*eventType*/, const EmscriptenDeviceMotionEvent* event, void* user) {
     if (event->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
