@@ -6,8 +6,7 @@
 #include "platform/core/Engine.h"
 #include "scenes/gameplay/LevelRoute.h"
 
-LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const std::string&)> report,
-                              std::string& why, std::unique_ptr<BotHands> hands) {
+LevelRoute* BotLauncher::currentRoute(engine::Engine& engine, std::string& why) {
     engine::Scene* scene = engine.scenes().current();
     engine::SceneObject* levels = scene ? scene->findRoot("Levels") : nullptr;
     auto* manager = levels ? levels->getComponent<LevelManager>() : nullptr;
@@ -16,10 +15,14 @@ LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const s
         return nullptr;
     }
     auto* route = manager->currentLevel().getComponent<LevelRoute>();
-    if (!route) {
-        why = "the level has no route";
-        return nullptr;
-    }
+    if (!route) why = "the level has no route";
+    return route;
+}
+
+LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const std::string&)> report,
+                              std::string& why, std::unique_ptr<BotHands> hands) {
+    LevelRoute* route = currentRoute(engine, why);
+    if (!route) return nullptr;
     // Neither would ever end the drive: the end events have been raised, or game time does not run.
     if (Constants::levelOver) {
         why = "the level is already over (load 2 to play it again)";
@@ -29,7 +32,6 @@ LevelBot* BotLauncher::launch(engine::Engine& engine, std::function<void(const s
         why = "the game is paused (resume it first)";
         return nullptr;
     }
-    return &scene->createObject("Bot").addComponent<LevelBot>(route->start.at, route->route,
-                                                              std::move(hands), LevelBot::frameBudget(route->limit),
-                                                              std::move(report));
+    return &engine.scenes().current()->createObject("Bot").addComponent<LevelBot>(
+        route->start.at, route->route, std::move(hands), LevelBot::frameBudget(route->limit), std::move(report));
 }

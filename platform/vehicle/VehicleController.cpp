@@ -163,6 +163,18 @@ void VehicleController::FixedUpdate() {
     drive(*body, dt, groundKmh);
     steer(dt, groundKmh);
     stiffenSprings();
+    airborneSeconds_ = wheelsOnGround() == 0 ? airborneSeconds_ + dt : 0.0f;
+    // A loop's top or a crest lifts the wheels for a moment while the body must keep turning with the
+    // road: only a flight is levelled.
+    if (airborneSeconds_ > kLevellingDelaySeconds) levelInAir(*body, dt);
+}
+
+void VehicleController::levelInAir(RigidBody& body, float dt) {
+    glm::vec3 spin = body.angularVelocity();
+    glm::vec3 up = transform().up();
+    glm::vec3 yaw = up * glm::dot(spin, up);
+    float keep = std::exp(-settings_.airLevelling * dt);
+    body.setAngularVelocity(yaw + (spin - yaw) * keep);
 }
 
 void VehicleController::stiffenSprings() {

@@ -88,9 +88,13 @@ private:
     void drive(RigidBody& body, float dt, float groundKmh);
     void steer(float dt, float groundKmh);
     void stiffenSprings();
+    void levelInAir(RigidBody& body, float dt);
     void placeWheelVisuals();
 
+    static constexpr float kLevellingDelaySeconds = 0.2f;
+
     VehicleSettings settings_;
+    float airborneSeconds_ = 0.0f;
     Powertrain powertrain_;
     Gearbox gearbox_;
     EngineSound sound_;

@@ -88,6 +88,10 @@ struct VehicleSettings {
     float reverseTopSpeedKmh = 25.0f;   ///< the limiter in reverse
     /// Off the throttle in gear, the engine brakes with this share of its full-throttle torque.
     float engineBrakeShare = 0.15f;
+    /// With no wheel on the ground the body's pitch and roll turning dies away at this rate (1/s), the
+    /// way a driver's small corrections hold a car level in the air: a lip that tips the nose down leaves
+    /// it landing on its wheels rather than its roof. Its heading is left alone.
+    float airLevelling = 5.0f;
 };
 
 }  // namespace engine

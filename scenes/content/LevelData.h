@@ -20,6 +20,8 @@ struct GroundPose {
 /// - "volume": a trigger across the road here, tagged `tag` ("check1/2/3", "slowmotion", "over"), with a
 ///   gate over the scored ones;
 /// - "finish": the finish arch with its "finalcheck" volume, then `length` metres of run-out road.
+/// A "kicker" or a "loop" may carry `kmh`, the speed it is built for: painted on the road before it, and
+/// the middle of the window of approach speeds the prover holds it to.
 struct TrackPiece {
     std::string piece;
     float length = 0.0f;
@@ -27,6 +29,7 @@ struct TrackPiece {
     float degrees = 0.0f;
     float radius = 0.0f;
     std::string tag;
+    float kmh = 0.0f;  ///< 0: no speed shown
 };
 
 /// A prop of the scenery kit placed by name ("cone", "barrier", "tyrewall", "lamppost", "tree", "bush",
@@ -74,6 +77,8 @@ struct LevelData {
     static constexpr float kFallDepth = 3.0f;
     /// Where a stunt route's "over" floor ends, metres above the ground.
     float fallFloorHeight() const { return deckHeight - kFallDepth; }
+    /// A kicker or loop that shows its speed follows a straight at least this long, where it is painted.
+    static constexpr float kRunUpMetres = 12.0f;
 
     bool inside(glm::vec2 p) const {
         return p.x >= boundsMin.x && p.x <= boundsMax.x && p.y >= boundsMin.y && p.y <= boundsMax.y;

@@ -47,6 +47,8 @@ TrackPiece readPiece(JsonFields& f, const json& node, const std::string& at) {
         piece.degrees = static_cast<float>(f.number(node, at, "degrees", -180.0, 180.0));
         piece.radius = static_cast<float>(f.number(node, at, "radius", 10.0, 500.0));
     }
+    if (piece.piece == "kicker" || piece.piece == "loop")
+        piece.kmh = static_cast<float>(f.number(node, at, "kmh", 20.0, 160.0, 0.0));
     if (piece.piece == "finish") piece.length = static_cast<float>(f.number(node, at, "length", 20.0, 500.0, 60.0));
     if (piece.piece == "volume") {
         piece.tag = f.text(node, at, "tag");
@@ -99,6 +101,20 @@ void readRoute(JsonFields& f, LevelData& level, const json& root) {
     }
 }
 
+/// A speed is painted on the straight before its piece (the volumes on the way lay no road).
+void checkRunUps(JsonFields& f, const LevelData& level) {
+    const TrackPiece* road = nullptr;
+    for (std::size_t i = 0; i < level.track.size(); ++i) {
+        const TrackPiece& piece = level.track[i];
+        if (piece.piece == "volume") continue;
+        if (piece.kmh > 0.0f && (!road || road->piece != "straight" || road->length < LevelData::kRunUpMetres))
+            f.problem(JsonFields::path("/track", i),
+                      "shows its speed, so it needs a straight of at least " +
+                          std::to_string(static_cast<int>(LevelData::kRunUpMetres)) + " m just before it");
+        road = &piece;
+    }
+}
+
 void readStunt(JsonFields& f, LevelData& level, const json& root) {
     level.roadWidth = static_cast<float>(f.number(root, "", "roadWidth", 6.0, 30.0, 10.0));
     level.deckHeight = static_cast<float>(f.number(root, "", "height", 4.0, 40.0, 6.0));
@@ -115,6 +131,7 @@ void readStunt(JsonFields& f, LevelData& level, const json& root) {
         if (level.track.back().piece == "finish") ++finishes;
     }
     if (track.is_array() && finishes != 1) f.problem("/track", "needs exactly one finish piece");
+    checkRunUps(f, level);
 }
 
 void readParking(JsonFields& f, LevelData& level, const json& root) {

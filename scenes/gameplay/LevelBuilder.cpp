@@ -4,6 +4,7 @@
 #include "platform/scenery/CourseMarkers.h"
 #include "platform/scenery/ParkingLot.h"
 #include "platform/scenery/RoadBuilder.h"
+#include "platform/scenery/RoadNumber.h"
 #include "platform/scenery/SceneryLook.h"
 #include "platform/scenery/SceneryProps.h"
 #include "scenes/content/TrackRoad.h"
@@ -43,9 +44,12 @@ public:
             end.transform().setLocalRotation(engine::yawRotation(road_.end().yawDegrees + 90.0f));
             engine::addProp(end, {engine::PropKind::TyreWall, glm::vec3(0.0f), 0.0f, {width, 0, 0}}).setTag("wall");
         } else {
+            if (piece.kmh > 0.0f) signSpeed(piece);
             road_.add(*track_road::roadOf(piece, data_));
         }
     }
+
+    const std::vector<SpeedElement>& elements() const { return elements_; }
 
     /// A stretch of road behind the start, so the vehicle does not stand on the route's very edge.
     void apron() {
@@ -59,10 +63,19 @@ public:
     }
 
 private:
+    /// The speed is painted on the run-up, which the level file keeps straight for kRunUpMetres.
+    void signSpeed(const TrackPiece& piece) {
+        const engine::RoadEnd& at = road_.end();
+        engine::paintRoadNumber(parent_, at.position - ahead(at.yawDegrees) * (LevelData::kRunUpMetres * 0.6f),
+                                at.yawDegrees, static_cast<int>(piece.kmh));
+        elements_.push_back({piece.piece, {at.position.x, at.position.z}, piece.kmh});
+    }
+
     SceneObject& parent_;
     const LevelData& data_;
     engine::RoadBuilder road_;
     int volumes_ = 0;
+    std::vector<SpeedElement> elements_;
 };
 
 void addProps(SceneObject& parent, const std::vector<PropSpot>& props) {
@@ -98,17 +111,19 @@ void fence(SceneObject& level, const LevelData& data) {
 void LevelBuilder::build(SceneObject& level, const LevelData& data) {
     glm::vec2 mid = (data.boundsMin + data.boundsMax) * 0.5f, size = data.boundsMax - data.boundsMin;
     scenery::ground(level, "Meadow", onGround(mid, -0.05f), size + glm::vec2(600.0f), engine::scenery_look::kGrass);
+    std::vector<SpeedElement> elements;
     if (data.kind == LevelKind::Stunt) {
         SceneObject& route = level.createChild("Route");
         TrackLayer layer(route, data);
         layer.apron();
         for (const TrackPiece& piece : data.track) layer.lay(piece);
+        elements = layer.elements();
     } else {
         engine::addParkingLot(level, onGround(mid), 0.0f, size);
     }
     fence(level, data);
     addProps(level.createChild("Props"), data.props);
-    level.addComponent<LevelRoute>(data.kind, data.start, data.route, data.limitSeconds());
+    level.addComponent<LevelRoute>(data.kind, data.start, data.route, data.limitSeconds()).elements = elements;
     SceneObject& marker = level.createChild("vehiclepos");
     float y = data.kind == LevelKind::Stunt ? data.deckHeight : 0.0f;
     marker.transform().setLocalPosition(onGround(data.start.at, y + 0.1f));

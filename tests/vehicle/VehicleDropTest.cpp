@@ -60,3 +60,33 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleDrop, ::testing::ValuesIn(dropCases()),
 });
 
 }  // namespace
+
+namespace {
+
+class VehicleFlight : public enginetest::EngineFixture {};
+
+TEST_F(VehicleFlight, AFlightDampsPitchAndRollButLeavesTheHeadingTurning) {
+    for (float levelling : {0.0f, engine::VehicleSettings{}.airLevelling}) {
+        engine::VehicleSettings settings = engine::VehicleTunings::byName("buggy");
+        settings.airLevelling = levelling;
+        load([&](engine::Scene& s) { buildProvingGround(s, settings); });
+        SceneObject& vehicle = *scene().findRoot("Vehicle");
+        auto& body = *vehicle.getComponent<engine::RigidBody>();
+        body.teleport({100.0f, 60.0f, 100.0f}, glm::quat(1, 0, 0, 0));
+        frames(1);
+        // Tipping forward off a lip and turning a little, high above the ground.
+        body.setAngularVelocity({-1.5f, 0.5f, 0.4f});
+        frames(30);
+        glm::vec3 spin = body.angularVelocity(), up = vehicle.transform().up();
+        float yaw = glm::dot(spin, up);
+        float tipping = glm::length(spin - up * yaw);
+        if (levelling == 0.0f) {
+            EXPECT_GT(tipping, 1.2f) << "a body in the air keeps its spin by itself";
+        } else {
+            EXPECT_LT(tipping, 0.4f);
+        }
+        EXPECT_GT(yaw, 0.3f) << "levelling " << levelling;
+    }
+}
+
+}  // namespace
