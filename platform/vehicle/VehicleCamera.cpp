@@ -50,7 +50,10 @@ void VehicleCamera::setMode(int mode) {
                             " (0 third person, 6 orbit)");
         return;
     }
-    if (mode == kOrbit && mode_ != kOrbit) lastPointer_.clear();
+    if (mode == kOrbit && mode_ != kOrbit) {
+        lastPointer_.clear();
+        swingTo_ = glm::vec2(yaw_ + orbitSwingDegrees, orbitPitchDegrees);
+    }
     mode_ = mode;
 }
 
@@ -70,6 +73,7 @@ void VehicleCamera::orbitByDrag() {
         auto last = lastPointer_.find(p.id);
         if (last != lastPointer_.end()) {
             glm::vec2 delta = p.position - last->second;
+            if (delta != glm::vec2(0.0f)) swingTo_.reset();
             yaw_ -= delta.x * orbitDegreesPerPixel;
             pitch_ = std::clamp(pitch_ + delta.y * orbitDegreesPerPixel, kMinOrbitPitch, kMaxOrbitPitch);
         }
@@ -198,6 +202,10 @@ void VehicleCamera::LateUpdate() {
     pivot_ += (goal - pivot_) * blend(followRate, dt);
     if (mode_ == kOrbit) {
         orbitByDrag();
+        if (swingTo_) {
+            yaw_ += shortestTurn(yaw_, swingTo_->x) * blend(turnRate, dt);
+            pitch_ += (swingTo_->y - pitch_) * blend(turnRate, dt);
+        }
     } else {
         yaw_ += shortestTurn(yaw_, targetHeading(*target)) * blend(turnRate, dt);
         pitch_ += (chasePitchDegrees - pitch_) * blend(turnRate, dt);

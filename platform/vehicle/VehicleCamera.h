@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -16,7 +17,9 @@ namespace engine {
 /// - 0, third person: behind and above the target, turning with the target's heading (held while the
 ///   target is upside down, so a loop is watched from behind);
 /// - 6, orbit: around the target, turned by dragging a pointer that went down on no UI element (a
-///   finger on a pedal or the wheel never turns it); without such a drag the angle stays.
+///   finger on a pedal or the wheel never turns it); entered, it first swings round to look at the
+///   target's front three-quarter from higher up, so the change shows at once; a drag takes over from the
+///   swing, and without one the angle stays.
 /// The rig keeps a clear line to the target: where solid geometry stands between them it is pulled in
 /// in front of it at once, and eases back out once the way is clear, so it never looks from inside a
 /// wall or a loop's deck. Nor from inside the target's own body (its pivot is inside it): where the way
@@ -36,6 +39,8 @@ public:
     float followRate = 8.0f;          ///< position, per second
     float turnRate = 4.0f;            ///< heading, per second
     float orbitDegreesPerPixel = 0.3f;
+    float orbitSwingDegrees = 145.0f;  ///< turned from the chase view on entering the orbit
+    float orbitPitchDegrees = 24.0f;   ///< looking down on the target once swung
     float clearance = 0.35f;   ///< metres kept between the rig and geometry in the way
     float pullOutRate = 3.0f;  ///< per second, easing back out once the way is clear
 
@@ -90,6 +95,8 @@ private:
     float current_ = 6.5f;
     glm::vec3 up_{0.0f, 1.0f, 0.0f};
     std::map<int, glm::vec2> lastPointer_;
+    /// Where the orbit's swing is heading; none once it has been dragged.
+    std::optional<glm::vec2> swingTo_;
 };
 
 }  // namespace engine

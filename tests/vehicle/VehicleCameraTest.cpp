@@ -74,13 +74,31 @@ TEST_F(CameraFixture, VehicleCameraFollowsTheSameWayAtAnyFrameRate) {
     EXPECT_NEAR(camera->transform().position().x, 10.0f, 0.01f);
 }
 
+TEST_F(CameraFixture, VehicleCameraOrbitSwingsRoundToTheFrontAndLooksFromHigher) {
+    run(1.0, 60.0);
+    glm::vec3 chase = rigPosition();
+    camera->setMode(VehicleCamera::kOrbit);
+    run(0.1, 60.0);
+    EXPECT_GT(glm::length(rigPosition() - chase), 0.5f) << "the view moves as the button is pressed";
+    run(3.0, 60.0);
+    glm::vec3 orbit = rigPosition();
+    EXPECT_LT(orbit.z, -1.0f) << "in front of a target facing -Z, its nose in view";
+    EXPECT_GT(std::abs(orbit.x), 2.0f) << "from the side as well";
+    EXPECT_GT(orbit.y, chase.y + 0.5f) << "from higher up";
+    camera->setMode(VehicleCamera::kThirdPerson);
+    run(4.0, 60.0);
+    EXPECT_NEAR(glm::length(rigPosition() - chase), 0.0f, 0.05f) << "and back behind";
+}
+
 TEST_F(CameraFixture, VehicleCameraOrbitTurnsByDragAndKeepsItsAngleOtherwise) {
     camera->setMode(VehicleCamera::kOrbit);
     input.pointerEvent(1, {100, 300}, true);
     frames(1);
+    float before = camera->yawDegrees();
     input.pointerMove(1, {200, 300});
     frames(1);
-    EXPECT_NEAR(camera->yawDegrees(), -100.0f * camera->orbitDegreesPerPixel, 1e-3f);
+    EXPECT_NEAR(camera->yawDegrees(), before - 100.0f * camera->orbitDegreesPerPixel, 1e-3f)
+        << "a drag takes over from the swing at once";
     input.pointerEvent(1, {200, 300}, false);
     float held = camera->yawDegrees();
     target->transform().setLocalRotation(engine::yawRotation(120.0f));
@@ -201,21 +219,23 @@ TEST_F(CameraUnderUi, OperationsAreBoundByNameAndOnlyAFingerOnNoControlOrbits) {
     camera->call("setMode", {"6"});
     ASSERT_EQ(camera->mode(), VehicleCamera::kOrbit);
     EXPECT_THROW(camera->call("setTarget", {"Nowhere"}), engine::BadArgument);
+    frames(600);  // the swing into the orbit has settled
+    float settled = camera->yawDegrees();
 
     // A finger that went down on the pedal and slides across the screen turns nothing, even off it.
     press(1, {200, 600});
     move(1, {700, 600});
     move(1, {900, 500});
-    EXPECT_EQ(camera->yawDegrees(), 0.0f);
+    EXPECT_NEAR(camera->yawDegrees(), settled, 1e-3f);
     // One that went down on open screen orbits, while the pedal finger is still held.
     press(2, {800, 300});
     move(2, {900, 300});
-    EXPECT_NEAR(camera->yawDegrees(), -100.0f * camera->orbitDegreesPerPixel, 1e-3f);
+    EXPECT_NEAR(camera->yawDegrees(), settled - 100.0f * camera->orbitDegreesPerPixel, 1e-3f);
     release(2, {900, 300});
     // Pressed again on the pedal, the same finger no longer orbits.
     press(2, {100, 300});
     move(2, {300, 300});
-    EXPECT_NEAR(camera->yawDegrees(), -100.0f * camera->orbitDegreesPerPixel, 1e-3f);
+    EXPECT_NEAR(camera->yawDegrees(), settled - 100.0f * camera->orbitDegreesPerPixel, 1e-3f);
 }
 
 }  // namespace
