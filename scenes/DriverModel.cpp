@@ -49,11 +49,26 @@ glm::quat aboutX(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
 }
 
-/// A bone whose own -Y runs along it, `length` long, with its look hanging off it.
+// Limbs are seen up close in the driver view: round, in a dozen sides, with a ball at each joint so a
+// bent elbow shows no seam.
+constexpr int kLimbSides = 12;
+
+MeshDesc roundLimb(float length, float radius) { return {MeshShape::Cylinder, {1.0f, length, 1.0f}, radius, 0.2f, 360.0f, kLimbSides}; }
+MeshDesc ball(float radius) { return {MeshShape::Sphere, {1, 1, 1}, radius, 0.2f, 360.0f, kLimbSides}; }
+
+/// A round part squashed to `shape` (scale per axis), for the palm and the fingers.
+void rounded(SceneObject& parent, const std::string& name, glm::vec3 at, float radius, glm::vec3 shape) {
+    SceneObject& o = part(parent, name, at);
+    o.transform().setLocalScale(shape);
+    look(o, ball(radius), kSkin);
+}
+
+/// A bone whose own -Y runs along it, `length` long, with its look hanging off it and a ball at its root.
 SceneObject& bone(SceneObject& parent, const std::string& name, glm::vec3 at, glm::quat turn, float length,
-                  float thickness, const Material& material) {
+                  float radius, const Material& material) {
     SceneObject& b = part(parent, name, at, turn);
-    look(part(b, "Look", {0.0f, -length * 0.5f, 0.0f}), {MeshShape::Box, {thickness, length, thickness}}, material);
+    look(part(b, "Look", {0.0f, -length * 0.5f, 0.0f}), roundLimb(length, radius), material);
+    look(part(b, "Joint", {0.0f, 0.0f, 0.0f}), ball(radius * 1.08f), material);
     return b;
 }
 
@@ -64,12 +79,12 @@ struct Arm {
 /// One arm hanging from `shoulder`, bent a little forward at rest; `side` is -1 left, +1 right.
 Arm arm(SceneObject& driver, const char* side, glm::vec3 shoulder) {
     std::string s = side;
-    SceneObject& upper = bone(driver, s + "UpperArm", shoulder, aboutX(40.0f), kUpperArm, 0.085f, kJacket);
-    SceneObject& lower = bone(upper, s + "Forearm", {0.0f, -kUpperArm, 0.0f}, aboutX(50.0f), kForearm, 0.07f, kJacket);
+    SceneObject& upper = bone(driver, s + "UpperArm", shoulder, aboutX(40.0f), kUpperArm, 0.045f, kJacket);
+    SceneObject& lower = bone(upper, s + "Forearm", {0.0f, -kUpperArm, 0.0f}, aboutX(50.0f), kForearm, 0.037f, kJacket);
     SceneObject& hand = part(lower, s + "Hand", {0.0f, -kForearm, 0.0f});
-    look(part(hand, "Palm", {0.0f, -0.03f, 0.0f}), {MeshShape::Box, {0.085f, 0.07f, 0.06f}}, kSkin);
+    rounded(hand, "Palm", {0.0f, -0.035f, 0.0f}, 0.045f, {0.95f, 0.9f, 0.62f});
     SceneObject& fingers = part(hand, "Fingers", {0.0f, -0.065f, 0.0f});
-    look(part(fingers, "Look", {0.0f, -0.025f, 0.0f}), {MeshShape::Box, {0.08f, 0.05f, 0.05f}}, kSkin);
+    rounded(fingers, "Look", {0.0f, -0.028f, 0.0f}, 0.042f, {0.95f, 0.7f, 0.55f});
     return {&upper, &lower, &hand, &fingers};
 }
 

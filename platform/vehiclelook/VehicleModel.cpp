@@ -29,6 +29,7 @@ const Material kTrim{{0.10f, 0.10f, 0.11f, 1.0f}, {}, false, Surface::Rubber};
 const Material kHeadlamp{{1.0f, 0.98f, 0.92f, 1.0f}, {1.4f, 1.35f, 1.2f}, false, Surface::Glass};
 const Material kTaillamp{{0.8f, 0.05f, 0.05f, 1.0f}, {1.1f, 0.05f, 0.03f}, false, Surface::Glass};
 const Material kCage{{0.15f, 0.15f, 0.16f, 1.0f}, {}, false, Surface::Metal};
+const Material kMirror{{0.85f, 0.86f, 0.9f, 1.0f}, {}, false, Surface::Metal};
 
 // How finely the body is lofted. Sections are sampled densely along the car and only those where its
 // outline bends are kept; columns go round each section where it turns. About 1 200 triangles of body
@@ -44,7 +45,7 @@ constexpr int kCabinAround = 20;
 constexpr float kGlassBandDegrees = 140.0f;
 constexpr float kRoofBandDegrees = 62.0f;
 constexpr int kLampSegments = 10;
-constexpr int kMirrorSegments = 8;
+constexpr int kMirrorSegments = 12;
 constexpr int kTubeSegments = 6;
 
 /// The body's size, read from the tuning's collision boxes and wheels.
@@ -201,15 +202,24 @@ void addTrim(SceneObject& model, MeshBuilder& paintwork, const BodyShaper& shape
             appendBox(trim, {s * shape.planWidth(0.6f) * style.roofWidth * 0.85f, f.height + 0.04f,
                              shape.zAt((style.roofFront + style.roofRear) * 0.5f)},
                       {0.05f, 0.05f, (style.roofRear - style.roofFront) * f.length * 0.9f});
-    // Roof rails throw a thin line of shadow beside the body's when the sun is low.
-    showParts(part(model, "Trim"), trim, kTrim);
 
+    MeshBuilder mirrorGlass;
     if (style.mirrors)
         for (float s : {-1.0f, 1.0f}) {
+            // On an arm out of the door at the screen's foot, its glass facing back: a mirror, not a blob
+            // in the air beside the window.
             float t = style.screenBase + 0.03f;
-            appendEllipsoid(paintwork, {s * (shape.planWidth(t) + 0.1f), shape.beltY() + 0.1f, shape.zAt(t)},
-                            {0.08f, 0.06f, 0.05f}, kMirrorSegments);
+            float side = shape.planWidth(t), y = shape.beltY() + 0.07f, z = shape.zAt(t);
+            appendTube(paintwork, {s * (side - 0.03f), y - 0.02f, z}, {s * (side + 0.09f), y + 0.01f, z + 0.01f},
+                       0.018f, kMirrorSegments);
+            glm::vec3 housing{s * (side + 0.13f), y + 0.03f, z + 0.02f};
+            appendEllipsoid(paintwork, housing, {0.085f, 0.055f, 0.04f}, kMirrorSegments);
+            // Framed by the housing's rim, a shade of the sky behind.
+            appendBox(mirrorGlass, housing + glm::vec3(0.0f, 0.0f, 0.042f), {0.12f, 0.065f, 0.008f});
         }
+    if (!mirrorGlass.empty()) showParts(part(model, "MirrorGlass"), mirrorGlass, kMirror);
+    // Roof rails throw a thin line of shadow beside the body's when the sun is low.
+    showParts(part(model, "Trim"), trim, kTrim);
     if (style.spoiler) {
         float y = shape.topAt(0.96f) + 0.16f, z = f.rear - 0.25f;
         appendBox(paintwork, {0, y, z}, {f.halfWidth * 1.8f, 0.04f, 0.32f});
