@@ -194,6 +194,9 @@ void UIManager::SetObjectDialoge(bool show, std::string text) {
 void UIManager::endDialogShown(const engine::ObjectRef& dialog) {
     // A pause left open behind a result would resume a level that is over.
     show(PauseDialoge, false);
+    // The drive's own notices are done with, and wider than the dialog they would peep out beside.
+    show(parkingBar, false);
+    show(WrongWayWarning, false);
     show(dialog, true);
 }
 

@@ -210,6 +210,29 @@ TEST_F(UIManagerTest, TheFirstEndWinsAndAnEndClosesThePauseDialog) {
     EXPECT_FALSE(interstitialAppears());
 }
 
+TEST_F(UIManagerTest, AnEndDialogLeavesNoParkingBarOrWarningPeepingOutBesideIt) {
+    struct End {
+        const char* dialog;
+        void (*raise)();
+    };
+    for (const End& end : {End{"GameCompleteDialoge", [] { EventManager::GameCompleteEvent.raise(); }},
+                           End{"GameFailDialoge", [] { EventManager::GameFailEvent.raise(); }},
+                           End{"TimeUpDialoge", [] { EventManager::GameTimeUpEvent.raise(); }}}) {
+        SCOPED_TRACE(end.dialog);
+        startLevel();
+        EventManager::ParkingBarActiveEvent.raise(true);
+        EventManager::ParkingBarProgressEvent.raise(1.0f);
+        EventManager::SetWrongWayParking.raise(true);
+        frames(30);
+        end.raise();
+        frames(1);
+        EXPECT_TRUE(shown(end.dialog));
+        EXPECT_FALSE(shown("ParkingBar"));
+        EXPECT_FALSE(shown("WrongWayWarning"));
+        dismiss();
+    }
+}
+
 TEST_F(UIManagerTest, AContinueByVideoClosesTheFailureAndOpensTheLevelAgain) {
     startLevel();
     EventManager::GameFailEvent.raise();
