@@ -5,6 +5,7 @@
 
 #include "Scripts/BannerClearance.h"
 #include "Scripts/CameraControler.h"
+#include "Scripts/ChaseViewClearance.h"
 #include "Scripts/DebugFurniture.h"
 #include "Scripts/DefaultTouchLayout.h"
 #include "Scripts/FPSDisplay.h"
@@ -298,6 +299,9 @@ GameplayHud buildGameplayHud(engine::Scene& scene, engine::DrivingControls& cont
         if (button->object().path().find("Dialoge/") != std::string::npos)
             touch.dialogButtons.push_back(button->object());
     canvas.createChild("BannerClearance").addComponent<BannerClearance>().drivingControls = kit;
+    auto& chaseView = canvas.createChild("ChaseViewClearance").addComponent<ChaseViewClearance>();
+    chaseView.drivingControls = kit;
+    chaseView.vehicleCamera = cameras.vehicleCamera;
     // The frame time is for developers: shown with the debug UI only.
     canvas.createChild("DebugFurniture").addComponent<DebugFurniture>().pieces = {engine::ObjectRef(bar.fps)};
 

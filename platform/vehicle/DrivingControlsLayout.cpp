@@ -59,9 +59,12 @@ std::optional<DrivingControlsLayout::Placed> DrivingControlsLayout::slideClear(
             return p.overlaps(Placed{q.name, q.min - clearance, q.max + clearance});
         });
         if (hit == placed.end()) return p;
+        auto index = static_cast<std::size_t>(hit - placed.begin());
+        // What must stay in view is neither covered nor climbed over: this place will not do.
+        if (index >= keptClear_.size() && index < keptClear_.size() + keptInView_.size()) return std::nullopt;
         // A kept-clear area is passed over, never under: sliding along the bottom past a banner would only
         // crowd the controls on its other side.
-        glm::vec2 way = static_cast<std::size_t>(hit - placed.begin()) < keptClear_.size() ? glm::vec2(0.0f, 1.0f) : away;
+        glm::vec2 way = index < keptClear_.size() ? glm::vec2(0.0f, 1.0f) : away;
         glm::vec2 shift = way.x > 0.0f   ? glm::vec2(hit->max.x + gap_ - p.min.x, 0.0f)
                           : way.x < 0.0f ? glm::vec2(hit->min.x - gap_ - p.max.x, 0.0f)
                           : way.y > 0.0f ? glm::vec2(0.0f, hit->max.y + gap_ - p.min.y)
@@ -91,7 +94,16 @@ DrivingControlsLayout DrivingControlsLayout::standard() {
         round("GearUp", kGearSize, kLowerRight, {-kMargin, gearsY}),
         round("GearDown", kGearSize, kLowerRight, {-(kMargin + kGearSize + kGap), gearsY}),
     };
-    Control speedometer{"Speedometer", kSpeedometerSize, {Spot{kBottomMiddle, {0.0f, kGap}}}, false};
+    // Where the middle is to be kept in view: beside it, a car's width out, over the pedals' row and the
+    // steering's, so that they keep their places under the thumbs.
+    const float besideMiddle = 140.0f + kGap + kSpeedometerSize.x * 0.5f;
+    // High enough that a thumb-grown brake lifted over a banner still passes under it.
+    const float overThePedals = kMargin + kGasSize + kGap + 90.0f;
+    Control speedometer{"Speedometer",
+                        kSpeedometerSize,
+                        {Spot{kBottomMiddle, {0.0f, kGap}}, Spot{kBottomMiddle, {besideMiddle, overThePedals}},
+                         Spot{kBottomMiddle, {-besideMiddle, overThePedals}}},
+                        false};
 
     // The dial is placed first and keeps the bottom middle (over a banner, when one is kept clear): the
     // controls round it give way, so it never climbs over a crowd of them into the HUD's readouts.
@@ -161,6 +173,12 @@ void DrivingControlsLayout::setKeptClear(std::vector<Placed> areas) {
     ++revision_;
 }
 
+void DrivingControlsLayout::setKeptInView(std::vector<Placed> areas) {
+    if (areas == keptInView_) return;
+    keptInView_ = std::move(areas);
+    ++revision_;
+}
+
 DrivingControlsLayout::Area DrivingControlsLayout::safeRect(glm::vec2 canvasSize) const {
     return {{safeArea_.left, safeArea_.bottom}, canvasSize - glm::vec2(safeArea_.right, safeArea_.top)};
 }
@@ -184,6 +202,8 @@ std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScre
     auto inside = [&](const Placed& p) { return area.contains(p); };
 
     std::vector<Placed> placed = keptClear_;
+    placed.insert(placed.end(), keptInView_.begin(), keptInView_.end());
+    const std::size_t areas = placed.size();
     for (const Control& c : controls(mode)) {
         bool fitted = false;
         for (const Spot& spot : c.spots) {
@@ -202,7 +222,7 @@ std::vector<DrivingControlsLayout::Placed> DrivingControlsLayout::arrange(OnScre
         }
         if (!fitted) placed.push_back(at(c, c.spots.front(), canvasSize));
     }
-    placed.erase(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(keptClear_.size()));
+    placed.erase(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(areas));
     return placed;
 }
 

@@ -67,7 +67,7 @@ public:
     };
 
     /// The kit's own layout: pedals at the lower right, steering at the lower left, the speedometer at the
-    /// bottom middle (its dial holds the gear).
+    /// bottom middle (its dial holds the gear), or beside the middle where that is kept in view.
     static DrivingControlsLayout standard();
 
     /// The controls a mode shows, in placing order.
@@ -94,6 +94,10 @@ public:
     /// up over it. A player's edits and legal() are not bound by them, as they come and go with the screen.
     const std::vector<Placed>& keptClear() const { return keptClear_; }
     void setKeptClear(std::vector<Placed> areas);
+    /// Areas of the picture the player must see (the car in the chase view), design pixels as above: no
+    /// control covers one or climbs over it; one whose place meets it takes its next place instead.
+    const std::vector<Placed>& keptInView() const { return keptInView_; }
+    void setKeptInView(std::vector<Placed> areas);
 
     /// Where the mode's controls go on a canvas of `canvasSize` design pixels.
     std::vector<Placed> arrange(OnScreenSteering mode, glm::vec2 canvasSize) const;
@@ -152,6 +156,7 @@ private:
     std::array<std::vector<Control>, 3> modes_;
     Insets safeArea_;
     std::vector<Placed> keptClear_;
+    std::vector<Placed> keptInView_;
     float gap_ = 24.0f;
     float minimumTouchSize_ = 0.0f;
     int revision_ = 0;

@@ -184,6 +184,31 @@ VehicleCamera::Line VehicleCamera::outOfBody(glm::vec3 goal, glm::vec3 back, flo
     }
 }
 
+std::optional<VehicleCamera::Framing> VehicleCamera::chaseFraming(float aspect, float fieldOfViewDegrees) const {
+    const SceneObject* target = target_.get();
+    const RigidBody* body = target ? target->getComponent<RigidBody>() : nullptr;
+    std::optional<RigidBody::LocalBox> box = body ? body->localBounds() : std::nullopt;
+    if (!box) return std::nullopt;
+    // In the target's own frame, which looks along -Z: the rig behind it, looking at the pivot.
+    glm::vec3 pivot{0.0f, pivotHeight, 0.0f};
+    float pitch = glm::radians(chasePitchDegrees);
+    glm::vec3 eye = pivot + glm::vec3(0.0f, std::sin(pitch), std::cos(pitch)) * distance;
+    glm::quat toView = glm::inverse(glm::quatLookAt(glm::normalize(pivot - eye), glm::vec3(0, 1, 0)));
+    float tanHalf = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+    Framing framing{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 point{corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
+                        corner & 4 ? box->max.z : box->min.z};
+        glm::vec3 v = toView * (point - eye);
+        if (v.z > -1e-3f) return std::nullopt;  // the body reaches behind the lens
+        glm::vec2 ndc{v.x / (-v.z * tanHalf * aspect), v.y / (-v.z * tanHalf)};
+        glm::vec2 onScreen{(ndc.x + 1.0f) * 0.5f, (1.0f - ndc.y) * 0.5f};
+        framing.min = glm::min(framing.min, onScreen);
+        framing.max = glm::max(framing.max, onScreen);
+    }
+    return framing;
+}
+
 void VehicleCamera::LateUpdate() {
     SceneObject* target = target_.get();
     if (!target) return;

@@ -54,6 +54,15 @@ public:
     /// Metres from the target's point to the rig now; shorter than usual while something is in the way.
     float currentDistance() const { return current_; }
 
+    /// A box on the screen, as fractions of it from its top-left corner (x right, y down).
+    struct Framing {
+        glm::vec2 min{0.0f}, max{0.0f};
+    };
+    /// Where the target's body stands on the screen in the chase view at rest (right behind it at the
+    /// usual distance and pitch), for a screen `aspect` wide to its height and a vertical field of view;
+    /// none without a target with a body.
+    std::optional<Framing> chaseFraming(float aspect, float fieldOfViewDegrees) const;
+
     void LateUpdate() override;
 
 private:

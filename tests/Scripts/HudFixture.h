@@ -15,7 +15,9 @@
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiText.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleAssembly.h"
 #include "platform/vehicle/VehicleTunings.h"
 #include "scenes/GameplayHud.h"
@@ -43,6 +45,8 @@ protected:
     GameplayHud hud{};
     engine::SceneObject* minimapObject = nullptr;
     HubRecorder* hub = nullptr;
+    engine::VehicleCamera* chaseCamera = nullptr;
+    engine::SceneObject* playerCar = nullptr;
     std::vector<std::string> openedLinks;
 
     void SetUp() override {
@@ -68,8 +72,14 @@ protected:
             engine::assembleVehicle(car, engine::VehicleTunings::byName("hatchback"));
             scene.createObject("VehicleManager").addComponent<PlayerAnnouncer>().vehicle = car;
             auto& controls = scene.createObject("DrivingControls").addComponent<engine::DrivingControls>();
-            // Asleep: these tests drive no camera, so it needs none to cycle.
+            // The chase camera, following nothing until a test points it at the car.
+            engine::SceneObject& pivot = scene.createObject("VehicleCamera");
+            chaseCamera = &pivot.addComponent<engine::VehicleCamera>();
+            pivot.createChild("CameraRig").addComponent<engine::Camera>();
+            playerCar = &car;
+            // Asleep: these tests cycle no views.
             auto& cameras = scene.createObject("CameraControler", false).addComponent<CameraControler>();
+            cameras.vehicleCamera = chaseCamera;
             minimapObject = &MiniMapBuilder::build(scene, LevelData{}, 0);
             hud = buildGameplayHud(scene, controls, cameras, minimapObject);
         });

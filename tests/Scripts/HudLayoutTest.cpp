@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiPointerHandler.h"
@@ -133,6 +137,56 @@ TEST_F(HudLayoutTest, EveryButtonIsAThumbWideAtThePhonesDensityClearOfTheRestAnd
                 EXPECT_TRUE(thumbWide(b)) << o.path() << " is " << (b.max.x - b.min.x) * millimetresPerPixel
                                           << " by " << (b.max.y - b.min.y) * millimetresPerPixel << " mm";
                 EXPECT_TRUE(uitest::onScreen(b, phone)) << o.path() << " leaves the screen";
+            }
+        }
+    }
+}
+
+/// The car's body as the chase camera shows it now: its corners projected through the rig's view.
+Box carOnScreen(const engine::SceneObject& car, const engine::SceneObject& rig, glm::vec2 screen) {
+    const auto bounds = car.getComponent<engine::RigidBody>()->localBounds();
+    const float fov = rig.getComponent<engine::Camera>()->fieldOfViewDegrees;
+    const float tanHalf = std::tan(glm::radians(fov) * 0.5f), aspect = screen.x / screen.y;
+    glm::quat toView = glm::inverse(rig.transform().rotation());
+    Box box{"Car", glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 local{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                        corner & 4 ? bounds->max.z : bounds->min.z};
+        glm::vec3 world = car.transform().position() + car.transform().rotation() * local;
+        glm::vec3 v = toView * (world - rig.transform().position());
+        glm::vec2 ndc{v.x / (-v.z * tanHalf * aspect), v.y / (-v.z * tanHalf)};
+        glm::vec2 p{(ndc.x + 1.0f) * 0.5f * screen.x, (1.0f - ndc.y) * 0.5f * screen.y};
+        box.min = glm::min(box.min, p);
+        box.max = glm::max(box.max, p);
+    }
+    return box;
+}
+
+TEST_F(HudLayoutTest, TheCarInTheChaseViewStaysClearOfEveryControlOnEveryPhone) {
+    std::vector<Phone> phones(std::begin(kPhones), std::end(kPhones));
+    // A small phone of high density: its thumb-sized controls crowd round the car.
+    phones.push_back({400.0f, 1280, 720});
+    for (const Phone& phone : phones) {
+        holdAt(phone);
+        glm::vec2 screen{static_cast<float>(phone.width), static_cast<float>(phone.height)};
+        for (int steering : {1, 2, 3}) {
+            for (bool manual : {false, true}) {
+                SCOPED_TRACE(testing::Message() << phone.dpi << " dpi " << phone.width << "x" << phone.height
+                                                << ", steering " << steering << (manual ? ", manual" : ""));
+                prefs->setInt("SteeringControlType", steering);
+                startLevel();
+                if (manual) {
+                    click("TransmissionButton");
+                    click("TransmissionButton");
+                }
+                chaseCamera->setTarget(*playerCar);
+                run(2.0);
+                ASSERT_THAT(banners(), testing::ElementsAre("banner-0")) << "with the banner up, as in play";
+                Box car = carOnScreen(*playerCar, *chaseCamera->object().child(0), screen);
+                ASSERT_GT(car.max.x - car.min.x, 0.1f * screen.x) << "the car is in view";
+                std::vector<Box> boxes = controlsOnScreen();
+                boxes.push_back(minimap());
+                for (const Box& b : boxes) EXPECT_FALSE(b.overlaps(car)) << b.name << " covers the car";
             }
         }
     }
