@@ -7,6 +7,7 @@
 #include "PluginExtras/Scripts/AdsManager.h"
 #include "Scripts/Constants.h"
 #include "Scripts/EventManager.h"
+#include "Scripts/Game_EndStatus_Manager.h"
 #include "Scripts/LevelEndGate.h"
 #include "Scripts/Timer.h"
 #include "Scripts/TouchLayoutPrefs.h"
@@ -218,6 +219,8 @@ void UIManager::GameComplete() {
     float seconds = std::max(Timer::sec, 0.0f);
     if (Timer::min < 0) seconds = 0.0f;
     float left = seconds + static_cast<float>(minutes) * 60.0f;
+    if (levelCompletePointsText) levelCompletePointsText->text = std::to_string(levelScore);
+    if (levelCompleteBonusText) levelCompleteBonusText->text = std::to_string(Game_EndStatus_Manager::kCompletionBonus);
     levelScore = static_cast<int>(std::trunc((left + static_cast<float>(levelScore)) * 4.0f));
     prefs.setInt("cash", prefs.getInt("cash") + levelScore);
     levelCompleteRewardText->text = std::to_string(levelScore);

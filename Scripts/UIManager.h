@@ -50,6 +50,11 @@ public:
     engine::ObjectRef WrongWayWarning;
     engine::Handle<engine::UiText> levelCompleteRewardText;
     engine::Handle<engine::UiText> levelCompleteCashText;
+    /// The level-complete dialog's lines for the points picked in the level (paid as they were picked) and
+    /// for the level-end bonus (paid by the level-end manager): with the reward they add up to the cash the
+    /// level paid. Left alone while the scene has none.
+    engine::Handle<engine::UiText> levelCompletePointsText;
+    engine::Handle<engine::UiText> levelCompleteBonusText;
     engine::Handle<engine::UiText> levelCompleteTime;
     /// The failure dialog's line that says why the level failed.
     engine::Handle<engine::UiText> failReason;

@@ -212,9 +212,12 @@ void dialogs(SceneObject& canvas, UIManager& ui, Generic_UI_Controllers& buttons
               palette::kPlay);
 
     SceneObject& complete = hud::dialog(canvas, "GameCompleteDialoge", kDialogPanel, "LEVEL COMPLETE", palette::kPlay);
-    ui.levelCompleteRewardText = resultRow(complete, "RewardText", "REWARD", 90.0f);
-    ui.levelCompleteCashText = resultRow(complete, "CashText", "CASH", 40.0f);
-    ui.levelCompleteTime = resultRow(complete, "TimeText", "TIME LEFT", -10.0f);
+    // What the level paid, line by line, then what the player now has.
+    ui.levelCompletePointsText = resultRow(complete, "PointsText", "POINTS", 122.0f);
+    ui.levelCompleteRewardText = resultRow(complete, "RewardText", "REWARD", 88.0f);
+    ui.levelCompleteBonusText = resultRow(complete, "BonusText", "BONUS", 54.0f);
+    ui.levelCompleteCashText = resultRow(complete, "CashText", "CASH", 20.0f);
+    ui.levelCompleteTime = resultRow(complete, "TimeText", "TIME LEFT", -14.0f);
     buttonRow(complete, {{"MenuButton", {"MENU", menu}},
                          {"ReplayButton", {"REPLAY", {&buttons, "GameRestartLevelComplete"}}},
                          {"NextLevelButton", {"NEXT", {&buttons, "NextLevel"}}}},

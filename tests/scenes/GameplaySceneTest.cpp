@@ -278,6 +278,24 @@ TEST_F(GameplayFixture, TheCompletionDialogShowsTheCashAfterEveryAddition) {
     EXPECT_EQ(prefs().getInt("levelno"), 8);
 }
 
+TEST_F(GameplayFixture, TheCompletionDialogsLinesAddUpToTheCashTheLevelPaid) {
+    prefs().setInt("levelno", 1);
+    prefs().setInt("cash", 100);
+    play();
+    frames(30);
+    EventManager::SetScoreTextEvent.raise(200);
+    EventManager::GameCompleteEvent.raise();
+    auto* ui = engine().scenes().current()->findRoot("HUD")->getComponentInChildren<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    int points = std::stoi(ui->levelCompletePointsText->text), reward = std::stoi(ui->levelCompleteRewardText->text),
+        bonus = std::stoi(ui->levelCompleteBonusText->text);
+    EXPECT_EQ(points, 200);
+    EXPECT_GT(reward, 4 * 200);
+    EXPECT_EQ(bonus, 2500);
+    EXPECT_EQ(prefs().getInt("cash") - 100, points + reward + bonus);
+    EXPECT_EQ(ui->levelCompleteCashText->text, std::to_string(prefs().getInt("cash")));
+}
+
 TEST_F(GameplayFixture, ABrokenLevelIsRefusedWithAMessageAndAWayToTheMenu) {
     std::filesystem::path content = data.path() / "content";
     std::filesystem::copy(ContentDir::buildTree(), content, std::filesystem::copy_options::recursive);
